@@ -1,0 +1,20 @@
+enable_testing()
+
+# ember_tests(<name> FOLDERS <folder>... LINKS <target>...): one test program, so a floor is tested without those above.
+function(ember_tests name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+  ember_sources(sources ${ARG_FOLDERS})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE tests tools)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock_main)
+  target_compile_definitions(${name} PRIVATE EMBER_SOURCE_DIR=".." EMBER_ASSET_DIR="assets")
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+ember_tests(engine_tests FOLDERS tests/engine LINKS engine)
+ember_tests(platform_tests FOLDERS tests/platform LINKS platform)
+ember_tests(core_tests FOLDERS tests/core LINKS core platform)
+ember_tests(content_tests FOLDERS tests/content LINKS core platform)
