@@ -1,0 +1,48 @@
+#pragma once
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+
+namespace ember {
+struct Vec3;
+}
+
+namespace ember::qzLib {
+
+/// A position as the save record stores it; converts freely to and from the engine's vector.
+struct Vector3S {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+
+  Vector3S() = default;
+  Vector3S(float x, float y, float z) : x(x), y(y), z(z) {}
+  Vector3S(const std::same_as<Vec3> auto& vector) : Vector3S(vector.x, vector.y, vector.z) {}
+
+  template <class V = Vec3>
+  V ToVector3() const {
+    return {x, y, z};
+  }
+  template <std::same_as<Vec3> V>
+  operator V() const {
+    return ToVector3<V>();
+  }
+
+  bool operator==(const Vector3S&) const = default;
+  bool Equals(const Vector3S& other) const { return *this == other; }
+
+  std::int32_t GetHashCode() const {
+    constexpr std::int32_t kWeightX = -2087829359, kWeightY = -1521134295, kSeed = 70778232;
+    // The two zeros are equal, so they must hash alike.
+    const auto hash = [](float value) { return value == 0 ? 0U : std::bit_cast<std::uint32_t>(value); };
+    return static_cast<std::int32_t>(hash(x) * kWeightX + hash(y) * kWeightY + hash(z) + kSeed);
+  }
+
+  static constexpr const char* kName = "qzLib.Vector3S";
+  static constexpr const char* kFieldNames = "x, y, z";
+  void Fields(auto&& visit) { visit(x, y, z); }
+  void Fields(auto&& visit) const { visit(x, y, z); }
+};
+
+}  // namespace ember::qzLib
