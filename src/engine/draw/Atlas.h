@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ember {
+
+/// Where one baked sprite lies on its page, and how it stands about its pivot (reference pixels, y down).
+struct Picture {
+  std::string name;
+  int page = 0;
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  /// The box as it was drawn.
+  float left = 0, top = 0, width = 0, height = 0;
+  /// The part of the box that the texture coordinates cover; of no size when the sprite is blank.
+  float inkLeft = 0, inkTop = 0, inkWidth = 0, inkHeight = 0;
+  /// Nine-slice borders. A picture that has any is never trimmed.
+  float sliceLeft = 0, sliceTop = 0, sliceRight = 0, sliceBottom = 0;
+};
+
+/// The index of every baked sprite. It reads no pixels: whoever draws loads a page when it is first needed.
+class Atlas {
+ public:
+  using Pictures = std::map<std::string, Picture, std::less<>>;
+
+  /// Reads `<assetDir>/atlas`; without that folder the atlas is empty. Two sprites of one name are logged.
+  explicit Atlas(const std::string& assetDir);
+
+  const Picture* Find(std::string_view name) const;
+  const Pictures& All() const { return pictures_; }
+  /// The full path of a page's PNG, which has straight alpha.
+  const std::string& PageFile(int page) const { return pageFiles_.at(page); }
+  int PageCount() const { return static_cast<int>(pageFiles_.size()); }
+
+ private:
+  void ReadIndex(const std::string& folder, const std::string& file);
+
+  Pictures pictures_;
+  std::vector<std::string> pageFiles_;
+};
+
+}  // namespace ember
