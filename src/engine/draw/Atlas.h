@@ -35,7 +35,7 @@ class Atlas {
   int PageCount() const { return static_cast<int>(pageFiles_.size()); }
 
  private:
-  void ReadIndex(const std::string& folder, const std::string& file);
+  void ReadIndex(const std::string& stem);
 
   Pictures pictures_;
   std::vector<std::string> pageFiles_;
