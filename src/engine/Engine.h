@@ -13,7 +13,7 @@ struct Census {
 };
 
 /// One run of a game. While it lives, `world()`, `scenes()`, `input()` and their kin reach its parts; when it is
-/// destroyed it takes them all with it, and another can be made.
+/// destroyed it takes them all with it, running no hook, and another can be made.
 class Engine {
  public:
   explicit Engine(Host host);

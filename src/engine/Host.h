@@ -27,7 +27,7 @@ struct Host {
   std::uint64_t seed = 0;
   std::shared_ptr<Typeface> typeface = std::make_shared<Typeface>();
   std::shared_ptr<Speaker> speaker = std::make_shared<Speaker>();
-  /// Called once, when the engine is made; the engine keeps the services until its last object is gone.
+  /// Called once, when the engine is made. The services go first when it ends, so that no worker outlives an object.
   std::function<std::shared_ptr<Services>(Mailbox&)> makeServices;
   /// The size of the picture in the device's own pixels.
   Vec2 screenPixels = kScreen.Size();

@@ -15,7 +15,7 @@ class Grid : public Component {
   bool centresShortRow = false;
 
   void Reposition();
-  /// Child `index`, switched on. A grid that is too short grows by copies of its first child.
+  /// Child `index`, switched on. A grid that is too short grows by copies of its first child, named by index.
   Object& Cell(int index);
   /// Calls `setUp(row, i)` with the Row component of the first `count` cells, then lays the grid out.
   template <class Row, class SetUp>
