@@ -59,3 +59,8 @@ foreach(file IN LISTS data_files settings)
 endforeach()
 ember_remove_stale("${copies}" ${baked}/data/* ${baked}/rigs/*)
 add_custom_target(data ALL DEPENDS ${copies})
+
+ember_sources(sheet_sources tools/sheet)
+add_executable(sheet ${sheet_sources})
+target_include_directories(sheet PRIVATE tools)
+target_link_libraries(sheet PRIVATE engine PkgConfig::RSVG)
