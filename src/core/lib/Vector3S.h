@@ -1,12 +1,9 @@
 #pragma once
 
 #include <bit>
-#include <concepts>
 #include <cstdint>
 
-namespace ember {
-struct Vec3;
-}
+#include "engine/base/Math.h"
 
 namespace ember::qzLib {
 
@@ -18,16 +15,10 @@ struct Vector3S {
 
   Vector3S() = default;
   Vector3S(float x, float y, float z) : x(x), y(y), z(z) {}
-  Vector3S(const std::same_as<Vec3> auto& vector) : Vector3S(vector.x, vector.y, vector.z) {}
+  Vector3S(const Vec3& vector) : Vector3S(vector.x, vector.y, vector.z) {}
 
-  template <class V = Vec3>
-  V ToVector3() const {
-    return {x, y, z};
-  }
-  template <std::same_as<Vec3> V>
-  operator V() const {
-    return ToVector3<V>();
-  }
+  Vec3 ToVector3() const { return {x, y, z}; }
+  operator Vec3() const { return ToVector3(); }
 
   bool operator==(const Vector3S&) const = default;
   bool Equals(const Vector3S& other) const { return *this == other; }

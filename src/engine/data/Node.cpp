@@ -67,6 +67,10 @@ bool Node::IsList() const { return value_ && value_->kind == Value::Kind::List; 
 
 bool Node::IsMap() const { return value_ && value_->kind == Value::Kind::Map; }
 
+bool Node::IsText() const { return value_ && value_->kind == Value::Kind::Text; }
+
+bool Node::IsNull() const { return value_ && value_->kind == Value::Kind::Literal && value_->text == "null"; }
+
 const std::string& Node::Text() const {
   if (IsList() || IsMap()) throw Error(Path() + " is not a single value");
   return Get().text;

@@ -24,6 +24,9 @@ class Node {
   bool Exists() const { return value_ != nullptr; }
   bool IsList() const;
   bool IsMap() const;
+  /// Whether the leaf was written in quotes.
+  bool IsText() const;
+  bool IsNull() const;
   /// Elements of a list or members of a map; 0 for a leaf or an empty node.
   int Count() const { return static_cast<int>(Children().size()); }
   const Node* begin() const { return Children().data(); }
