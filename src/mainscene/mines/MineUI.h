@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+class Grid;
+class Label;
+
+/// The mine window: a row for each mine, and the button that buys auto-mining.
+class MineUI : public Component {
+ public:
+  Ref<Grid> grid;
+  Ref<Label> lb_Maintitle, lb_BoardContent, lb_BoardBtn;
+
+  void SetUp();
+  void ViewTime(const std::string& timerLeft);
+  void ClickAuto();
+
+ private:
+  void OnFrame() override;
+  void ShowCountdowns();
+};
+
+}  // namespace ember
