@@ -27,6 +27,7 @@ struct Engine::Parts {
   Resources resources{host.assetDir};
   Clock clock;
   Mailbox mailbox;
+  std::shared_ptr<Services> services;
   Cameras cameras;
   Input input;
   EventBus events;
@@ -37,7 +38,6 @@ struct Engine::Parts {
   EngineStatics statics;
   World world;
   Routines routines;
-  std::shared_ptr<Services> services;
 
   DrawList drawList;
   double nextFixedStep = kFixedStep;

@@ -14,6 +14,7 @@ class CloudDatabase {
     std::optional<std::string> error;
     /// None when nothing is stored at the path. A branch is given as JSON, a boolean as "True" or "False".
     std::optional<std::string> text;
+    bool operator==(const Snapshot&) const = default;
   };
   using Callback = std::function<void(const Snapshot&)>;
   using ListenerId = int;

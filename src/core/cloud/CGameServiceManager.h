@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Action.h"
+
+/// Signing in to the game services, and moving the record to and from a saved game there.
+namespace ember::CGameServiceManager {
+
+/// Runs `action` on success; a failure is told in a pop-up.
+void SignIn(Action action = {});
+bool CheckLogin();
+/// Whether the last SignIn succeeded.
+bool isLoginSuc();
+
+/// Both sign in first when they must, and tell the player how it went.
+void SaveToCloud(const std::string& name);
+void LoadFromCloud(const std::string& name);
+
+}  // namespace ember::CGameServiceManager
