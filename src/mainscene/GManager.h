@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SingleTon.h"
+#include "core/lib/SingleTon.h"
 
 namespace ember {
 

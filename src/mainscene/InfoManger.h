@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/SingleTon.h"
+#include "core/lib/SingleTon.h"
 
 namespace ember {
 

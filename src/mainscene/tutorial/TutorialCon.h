@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SingleTon.h"
+#include "core/lib/SingleTon.h"
 
 namespace ember {
 
