@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle/units/FoeObj.h"
+
+namespace ember {
+
+/// An enemy of the normal stage, where it drops gold, or of an ambush.
+class EnemyObj : public FoeObj {
+ public:
+  EnemyObj() : FoeObj("_mon_") {}
+
+  void ChangeState(STATE ss) override;
+
+ private:
+  void ListenEvent(Object* sender, const std::string& payload) override;
+  void Swing(float speed) override;
+  void DropGold();
+};
+
+}  // namespace ember
