@@ -1,10 +1,9 @@
 #include "core/save/LoadedGame.h"
 
-#include <gmpxx.h>
-
 #include <algorithm>
 #include <limits>
 
+#include "core/lib/Amount.h"
 #include "core/save/NewGame.h"
 
 namespace ember {
@@ -27,7 +26,7 @@ constexpr Area kBoardMiddle{7.4F, 8, -0.7F, 0};
 void RecomputeSection(OrderedMap<std::string, Relic>& relics, Node section, const AddStatBonus& addBonus) {
   for (auto& [key, relic] : relics) {
     for (const int slot : {0, 1}) {
-      relic.rc_Val[slot] = mpz_class(mpz_class(section[key]["val"][slot].Text(), 10) * relic.rc_Lv).get_str();
+      relic.rc_Val[slot] = qzLib::Lib::TimesBiginteger(section[key]["val"][slot].Text(), std::to_string(relic.rc_Lv));
       addBonus(relic.rc_Stat[slot], relic.rc_Val[slot]);
     }
   }

@@ -42,6 +42,7 @@ class ObjectGraph {
   explicit ObjectGraph(std::string_view bytes);
 
   Slot Root() const { return root_; }
+  const std::deque<Layout>& Layouts() const { return layouts_; }
   /// The object that a slot refers to; an Error unless there is one of that kind.
   const Object& Follow(Slot slot, Object::Kind kind) const;
 
