@@ -1,4 +1,10 @@
 enable_testing()
+include(GoogleTest)
+
+# The fixtures. This links no floor: a program takes from it only what it uses, and brings the floors for that itself.
+ember_library(test_support FOLDERS tests/support LINKS GTest::gmock)
+target_include_directories(test_support PUBLIC tests tools)
+target_compile_definitions(test_support PUBLIC EMBER_SOURCE_DIR=".." EMBER_ASSET_DIR="assets")
 
 # ember_tests(<name> FOLDERS <folder>... LINKS <target>...): one test program, so a floor is tested without those above.
 function(ember_tests name)
@@ -8,13 +14,18 @@ function(ember_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_include_directories(${name} PRIVATE tests tools)
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock_main)
-  target_compile_definitions(${name} PRIVATE EMBER_SOURCE_DIR=".." EMBER_ASSET_DIR="assets")
-  add_test(NAME ${name} COMMAND ${name})
+  target_link_libraries(${name} PRIVATE test_support ${ARG_LINKS} GTest::gmock_main)
+  if(harness IN_LIST ARG_LINKS)
+    add_dependencies(${name} art data sound)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
 
 ember_tests(engine_tests FOLDERS tests/engine LINKS engine)
 ember_tests(platform_tests FOLDERS tests/platform LINKS platform)
 ember_tests(core_tests FOLDERS tests/core LINKS core platform)
 ember_tests(content_tests FOLDERS tests/content LINKS core platform)
+ember_tests(ui_tests FOLDERS tests/ui LINKS ui platform)
+ember_tests(kit_tests FOLDERS tests/kit LINKS harness)
+ember_tests(game_tests FOLDERS tests/mainscene tests/economy tests/battle tests/menus tests/screens tests/play
+            LINKS harness)

@@ -1,0 +1,21 @@
+# ember_program(<name> FOLDERS <folder>... LINKS <target>...): a program that finds the baked assets beside it.
+function(ember_program name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+  ember_sources(sources ${ARG_FOLDERS})
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  add_dependencies(${name} art data sound)
+endfunction()
+
+set_source_files_properties(src/platform/desktop/launch/Device.cpp
+                            PROPERTIES COMPILE_DEFINITIONS EMBER_VERSION="${PROJECT_VERSION}")
+# These touch every pixel or every cell of a frame, and would crawl in a debug build.
+set_source_files_properties(src/platform/desktop/render/SoftwareCanvas.cpp src/platform/desktop/render/Batcher.cpp
+                            PROPERTIES COMPILE_OPTIONS -O3)
+
+ember_library(harness FOLDERS tools/harness LINKS scenes platform)
+target_include_directories(harness PUBLIC tools)
+
+ember_program(emberhost FOLDERS src/app LINKS scenes platform)
+ember_program(drive FOLDERS tools/drive LINKS harness)
+ember_program(bench FOLDERS tools/bench LINKS harness benchmark::benchmark_main)

@@ -1,0 +1,101 @@
+#include "support/GameTest.h"
+
+#include <filesystem>
+
+#include "core/Settings.h"
+#include "core/DataManager.h"
+#include "core/save/RecordJson.h"
+#include "core/save/SaveFile.h"
+#include "engine/scene/Scenes.h"
+#include "harness/TapOn.h"
+#include "platform/desktop/launch/Device.h"
+
+namespace ember {
+namespace {
+
+/// Long enough for the network time and the cloud's first answers, and for a scene's opening tweens.
+constexpr double kSettleSeconds = 1;
+constexpr double kLongestLoad = 10;
+
+}  // namespace
+
+GameTest::GameTest() : options{.dataDir = temp.Path() + "/data", .assetDir = AssetDirBesideProgram(), .seed = 1} {}
+
+void GameTest::TearDown() {
+  if (driver_) driver_->Quit();
+  Stop();
+}
+
+void GameTest::Stop() {
+  if (!driver_) return;
+  EXPECT_THAT(driver_->Close(), testing::IsEmpty()) << "unexpected error lines";
+  driver_.reset();
+}
+
+void GameTest::Start() {
+  Stop();
+  driver_.emplace(options, prepare);
+  Settle();
+}
+
+void GameTest::Settle() { Wait(kSettleSeconds); }
+
+void GameTest::StartFrom(const Edit& edit) {
+  Stop();
+  Options newGame = options;
+  newGame.dataDir = temp.Path() + "/new";
+  newGame.scene = Options().scene;
+  driver_.emplace(newGame);
+  Settle();
+  Player record = JsonToOject(ObjectToJson(Record())).value();
+  record.baseData.isPrologue = false;
+  record.baseData.isTutorialEnd = true;
+  if (edit) edit(record);
+  std::filesystem::create_directories(options.dataDir);
+  SaveFile(options.dataDir, Setting("save_pass_phrase")).Write(record);
+  Start();
+}
+
+void GameTest::EnterMainScene(const Edit& edit) {
+  if (!driver_ || edit) StartFrom(edit);
+  Record().baseData.isPrologue = false;
+  data().StartData();
+  if (!WaitUntil([] { return scenes().ActiveName() == "mainSc"; }, kLongestLoad)) {
+    throw Error("the main scene did not open");
+  }
+  driver().Step();
+}
+
+void GameTest::Restart(double secondsClosed) {
+  driver().Restart(secondsClosed);
+  Settle();
+}
+
+Driver& GameTest::driver() {
+  if (!driver_) throw Error("the game has not been started");
+  return *driver_;
+}
+
+bool GameTest::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  return driver().WaitUntil(condition, seconds);
+}
+
+void GameTest::TapOn(std::string_view pathSuffix, std::optional<int> nth) { ember::TapOn(driver(), pathSuffix, nth); }
+
+void GameTest::TapOn(Control& control) { ember::TapOn(driver(), control); }
+
+testing::AssertionResult GameTest::Shows(std::string_view text) {
+  const Screen screen = driver().Screen();
+  if (screen.Shows(text)) return testing::AssertionSuccess();
+  testing::AssertionResult failure = testing::AssertionFailure() << "the screen shows only:";
+  for (const Screen::SeenLabel& label : screen.labels) failure << " \"" << label.text << "\"";
+  return failure;
+}
+
+std::string GameTest::TextOf(std::string_view pathSuffix) {
+  const Screen screen = driver().Screen();
+  if (const Screen::SeenLabel* label = screen.LabelAt(pathSuffix)) return label->text;
+  throw Error("no label on the screen has a path that ends in " + std::string(pathSuffix));
+}
+
+}  // namespace ember
