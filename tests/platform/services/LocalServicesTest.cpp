@@ -1,0 +1,114 @@
+#include "platform/services/LocalServices.h"
+
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "platform/services/StandInTest.h"
+#include "support/ScratchFolder.h"
+
+namespace ember {
+
+namespace {
+
+using testing::ElementsAre;
+
+class StandIns : public StandInTest {
+ protected:
+  Action Note(std::string event) {
+    return [=, this] { heard.push_back(event); };
+  }
+  void LoadAd() {
+    local.ads.Load("unit",
+                   {Note("loaded"), Note("no load"), Note("opening"), Note("no show"), Note("closed"), Note("earned")});
+  }
+  std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+  ScratchFolder scratch;
+  LocalServices local{scratch / "data", Table::Parse("{}", "settings"), box, "1.0.0", LocalServices::Mode::Stepped};
+  std::vector<std::string> heard;
+};
+
+TEST_F(StandIns, AnAdEarnsOnlyWhenWatchedToTheEnd) {
+  std::function<void(bool)> finish;
+  local.ads.SetPresenter([&](float, auto done) { finish = done; });
+  for (const bool watched : {true, false}) {
+    LoadAd();
+    EXPECT_FALSE(local.ads.IsLoaded());
+    Frames();
+    local.ads.Show();
+    Frames();
+    EXPECT_THAT(Take(), ElementsAre("loaded", "opening"));
+    finish(watched);
+    finish(true);
+    Frames();
+    EXPECT_EQ(Take(), (watched ? std::vector<std::string>{"earned", "closed"} : std::vector<std::string>{"closed"}));
+  }
+}
+
+TEST_F(StandIns, WithoutANetworkNoAdLoadsOrShows) {
+  LoadAd();
+  local.network.reachable = false;
+  LoadAd();
+  local.ads.Show();
+  Frames(2, 1);
+  EXPECT_THAT(heard, ElementsAre("no load", "no show"));
+}
+
+TEST_F(StandIns, AListenerHearsChangesUntilItStops) {
+  const auto listener =
+      local.database.Listen("a/b", [&](const auto& snapshot) { heard.push_back(snapshot.text.value_or("none")); });
+  Frames();
+  for (const char* value : {"1", "1", "\"two\""}) {
+    scratch.Put("data/cloud/database.json", std::string(R"({"a": {"b": )") + value + "}}");
+    local.database.Refresh();
+    Frames();
+  }
+  scratch.Put("data/cloud/database.json", "{}");
+  local.database.Refresh();
+  local.database.StopListening(listener);
+  Frames();
+  EXPECT_THAT(heard, ElementsAre("none", "1", "two"));
+}
+
+TEST_F(StandIns, AOneTimeReadEndsOnAWorkerWithinTheNextFrame) {
+  std::optional<std::thread::id> reader;
+  local.database.ReadOnce("version", [&](const auto&) { reader = std::this_thread::get_id(); });
+  EXPECT_FALSE(reader);
+  Frames();
+  EXPECT_NE(reader.value(), std::this_thread::get_id());
+}
+
+TEST_F(StandIns, ASavedGameNeedsASignInAndKeepsItsMetadata) {
+  std::optional<GameAccount::SavedGame> opened;
+  const auto open = [&] { local.account.Open("slot", [&](auto game) { opened = game; }); };
+  open();
+  Frames();
+  EXPECT_FALSE(opened);
+  local.account.SignIn([](bool) {});
+  local.account.Commit({"slot", 90, "at noon"}, "bytes", [](bool) {});
+  open();
+  Frames();
+  EXPECT_EQ(opened.value().playedSeconds, 90);
+  EXPECT_EQ(opened->description, "at noon");
+}
+
+TEST_F(StandIns, LeaderboardsKeepTheBestScores) {
+  Leaderboards::BestScores page;
+  local.leaderboards.SetPresenter([&](const auto& scores) { page = scores; });
+  for (const std::int64_t score : {5, 9, 7}) local.leaderboards.ReportScore("best sword", score, {});
+  local.leaderboards.ReportScore("meter", INT64_MAX, {});
+  local.leaderboards.Show();
+  Frames();
+  EXPECT_EQ(page, (Leaderboards::BestScores{{"best sword", 9}, {"meter", INT64_MAX}}));
+}
+
+TEST_F(StandIns, OnlyWebAddressesAreOpened) {
+  const LogCapture capture([&](LogLevel, std::string_view line) { heard.emplace_back(line); });
+  for (const char* address : {"file:///etc/passwd", "--help", "https://example.org/a"}) local.web.Open(address);
+  EXPECT_THAT(local.web.opened, ElementsAre("https://example.org/a"));
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+}  // namespace
+
+}  // namespace ember
