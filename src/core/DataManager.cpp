@@ -32,6 +32,10 @@ void DataManager::OnCreate() {
 
 void DataManager::OnFirstFrame() {
   ReadyToSc();
+  ReadyToGo();
+}
+
+void DataManager::ReadyToGo() {
   CheckInternet([this] { CheckVersion(); });
 }
 

@@ -62,6 +62,7 @@ class DataManager : public SingleTon<DataManager>,
   void OnCreate() override;
   void OnFirstFrame() override;
   void ReadyToSc();
+  void ReadyToGo();
   /// False when a start button has acted before.
   bool Start(const char* sceneAfterPrologue);
   void SaveCloudRecord() { SaveJsonData(); }

@@ -16,5 +16,7 @@ bool isLoginSuc();
 /// Both sign in first when they must, and tell the player how it went.
 void SaveToCloud(const std::string& name);
 void LoadFromCloud(const std::string& name);
+/// Saves, whatever the name says.
+inline void LoadToCloud(const std::string& name) { SaveToCloud(name); }
 
 }  // namespace ember::CGameServiceManager

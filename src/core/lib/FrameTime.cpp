@@ -1,6 +1,7 @@
 #include "core/lib/FrameTime.h"
 
 #include "engine/base/PerEngine.h"
+#include "engine/rig/Rig.h"
 #include "engine/time/Clock.h"
 
 namespace ember::qzLib::Lib {
@@ -29,6 +30,8 @@ void SetTimeScale(TIMESCALESTATE state) {
   if (state == TIMESCALESTATE::FAST) frameClock().timeScale = kFastScale;
   if (state == TIMESCALESTATE::FASTEST) frameClock().timeScale = kFastestScale;
 }
+
+float GetLengthOfAnimatorClip(std::string_view clip, const Rig& anim) { return anim.LengthOf(clip); }
 
 Routine TimeStreamingForUI(Action action) {
   RunIfSet(action);

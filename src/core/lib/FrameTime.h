@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/Action.h"
 #include "engine/time/Routine.h"
+
+namespace ember {
+class Rig;
+}
 
 namespace ember::qzLib {
 
@@ -16,6 +22,8 @@ bool bPassTime(float fTime);
 void SetTimeScale(TIMESCALESTATE state);
 /// Runs the action at once and ends a frame later.
 Routine TimeStreamingForUI(Action action);
+/// Seconds; 0 when the rig has no animation of that name.
+float GetLengthOfAnimatorClip(std::string_view clip, const Rig& anim);
 
 }  // namespace Lib
 }  // namespace ember::qzLib

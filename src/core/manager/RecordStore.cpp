@@ -45,10 +45,9 @@ RecordStore::Origin RecordStore::OpenRecord() {
   LogInfo(file.OlderPath());
   LogInfo(file.Path());
   const bool isOlder = !file.Exists();
-  const bool readable = (isOlder && !file.OlderExists()) || Attempt("the save cannot be played", [&] {
-                          if (std::optional<Player> stored = isOlder ? file.ReadOlder() : file.Read())
-                            Prepare(std::move(*stored));
-                        });
+  const bool isFirstLaunch = isOlder && !file.OlderExists();
+  const bool readable =
+      isFirstLaunch || Attempt("the save cannot be played", [&] { isOlder ? LoadData() : LoadJsonNewData(); });
   if (hasRecord_) return isOlder ? Origin::OlderFile : Origin::SaveFile;
 
   // First, so that broken tables end start-up here and do not cost a good save its place.
@@ -59,6 +58,12 @@ RecordStore::Origin RecordStore::OpenRecord() {
   fileIsInTheWay_ = !moved && !isOlder;
   return Origin::Replacement;
 }
+
+void RecordStore::LoadJsonNewData() {
+  if (std::optional<Player> stored = File().Read()) Prepare(std::move(*stored));
+}
+
+void RecordStore::LoadData() { Prepare(File().ReadOlder()); }
 
 void RecordStore::Prepare(Player stored) {
   const RecordContext context = Context();

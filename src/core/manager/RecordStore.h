@@ -40,6 +40,9 @@ class RecordStore {
   bool TakeCloudRecord(std::string_view bytes);
 
  private:
+  /// Read the save file and the older file. Both throw, with nothing changed, unless the record can be played.
+  void LoadJsonNewData();
+  void LoadData();
   void Prepare(Player stored);
 
   std::unique_ptr<const Player> cloudRecord_;

@@ -34,6 +34,10 @@ class Rig : public Graphic {
   std::string SkinName() const { return skin_ ? skin_->name : std::string(); }
   bool HasAnimation(std::string_view animation) const { return data_ && data_->FindAnimation(animation); }
   bool HasSkin(std::string_view skin) const { return data_ && data_->FindSkin(skin); }
+  /// Seconds; 0 when there is no such animation.
+  float LengthOf(std::string_view animation) const {
+    return HasAnimation(animation) ? data_->FindAnimation(animation)->motion->length : 0;
+  }
   bool HasEvent(std::string_view animation, std::string_view event) const;
 
   void Draw(Painter& painter) override;
