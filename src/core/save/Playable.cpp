@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/save/LoadedGame.h"
@@ -186,6 +187,9 @@ void CheckRelics(const Player& player, const Player& model) {
     RequireWithin(rune.number, 0, kNoLimit, "number of runes");
     RequireNumber(rune.power, kIntDigits, "rune power");
     RequireNumber(rune.hp, kIntDigits, "rune hp");
+    for (const float speed : {rune.atkspeed, rune.movespeed}) {
+      Require(speed == std::trunc(speed), "rune speed", "is not a whole number");
+    }
   }
 }
 

@@ -65,6 +65,7 @@ TEST_F(PlayableTest, TurnsDownWhatWouldFailInPlayAndSaysWhat) {
       {"nor_99", [](Player& p) { p.Dic_NorRelic.Set("nor_99", p.Dic_NorRelic.at("nor_0")); }},
       {"nor_0", [](Player& p) { p.Dic_NorRelic.at("nor_0").rc_Stat[1] = "LUCK"; }},
       {"List_Rune", [](Player& p) { p.List_Rune.pop_back(); }},
+      {"rune speed", [](Player& p) { p.List_Rune[0].movespeed = 1.5f; }},
   };
   for (const auto& [named, damage] : kDamages) {
     Player player = LateGame();
