@@ -22,21 +22,33 @@ function(ember_remove_stale wanted)
   endif()
 endfunction()
 
-file(GLOB art_sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS assets/art/*/*.svg assets/art/*/*.recipes)
-set(common_art ${art_sources})
-list(FILTER common_art INCLUDE REGEX "^assets/art/_common/")
-list(TRANSFORM art_sources REPLACE "^assets/art/([^/]+)/.*" "\\1" OUTPUT_VARIABLE atlases)
-list(REMOVE_DUPLICATES atlases)
-list(REMOVE_ITEM atlases _common)
+file(GLOB_RECURSE art_sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS assets/art/*.svg assets/art/*.recipes)
+list(TRANSFORM art_sources REPLACE "/[^/]+$" "" OUTPUT_VARIABLE art_folders)
+list(REMOVE_DUPLICATES art_folders)
+list(FILTER art_folders EXCLUDE REGEX "/_common$")
+
+# ember_atlas_sources(<variable> <folder>): the folder's files, after those of each _common beside it or further up.
+function(ember_atlas_sources variable folder)
+  set(sources ${art_sources})
+  list(FILTER sources INCLUDE REGEX "^${folder}/[^/]+$")
+  while(NOT folder STREQUAL "assets/art")
+    cmake_path(GET folder PARENT_PATH folder)
+    set(common ${art_sources})
+    list(FILTER common INCLUDE REGEX "^${folder}/_common/")
+    list(PREPEND sources ${common})
+  endwhile()
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
 
 set(indexes)
-foreach(atlas IN LISTS atlases)
-  set(sources ${art_sources})
-  list(FILTER sources INCLUDE REGEX "^assets/art/${atlas}/")
+foreach(folder IN LISTS art_folders)
+  string(REPLACE "assets/art/" "" atlas ${folder})
+  string(REPLACE "/" "-" atlas ${atlas})
+  ember_atlas_sources(sources ${folder})
   add_custom_command(
     OUTPUT ${baked}/atlas/${atlas}.index
-    COMMAND bake_art ${baked}/atlas ${atlas} ${common_art} ${sources}
-    DEPENDS bake_art ${common_art} ${sources}
+    COMMAND bake_art ${baked}/atlas ${atlas} ${sources}
+    DEPENDS bake_art ${sources}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Baking the atlas ${atlas}"
     VERBATIM)

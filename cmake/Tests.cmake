@@ -21,6 +21,7 @@ function(ember_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
 
+ember_tests(baker_tests FOLDERS tests/baker/art LINKS art_baker engine)
 ember_tests(engine_tests FOLDERS tests/engine LINKS engine)
 ember_tests(platform_tests FOLDERS tests/platform LINKS platform)
 ember_tests(core_tests FOLDERS tests/core LINKS core platform)

@@ -1,5 +1,6 @@
 #include "baker/art/Sources.h"
 
+#include "baker/art/Finishes.h"
 #include "engine/base/Error.h"
 
 namespace ember::art {
@@ -7,8 +8,9 @@ namespace ember::art {
 void Sources::Add(const std::string& file, const std::string& text) {
   try {
     if (file.ends_with(".recipes")) return recipes_.Read(text);
-    Collect(sheets_.emplace_back(Element::Parse(text)), file);
-  } catch (const Error& error) {
+    ExpandFinishes(sheets_.emplace_back(Element::Parse(text)));
+    Collect(sheets_.back(), file);
+  } catch (const std::exception& error) {
     throw Error(file + ": " + error.what());
   }
 }
