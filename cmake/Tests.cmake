@@ -18,7 +18,8 @@ function(ember_tests name)
   if(harness IN_LIST ARG_LINKS)
     add_dependencies(${name} art data sound)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT 600 LABELS ${name})
 endfunction()
 
 ember_tests(baker_tests FOLDERS tests/baker/art LINKS art_baker engine)
@@ -30,3 +31,5 @@ ember_tests(ui_tests FOLDERS tests/ui LINKS ui platform)
 ember_tests(kit_tests FOLDERS tests/kit LINKS harness)
 ember_tests(game_tests FOLDERS tests/mainscene tests/economy tests/battle tests/menus tests/screens tests/play
             LINKS harness)
+add_dependencies(platform_tests data sound)
+add_test(NAME drive_protocol COMMAND ${PROJECT_SOURCE_DIR}/tests/play/drive.sh ${PROJECT_BINARY_DIR}/drive)

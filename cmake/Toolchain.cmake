@@ -16,6 +16,13 @@ endif()
 # GCC 12 reports overlapping copies inside std::string's own operators when it optimises, hence no -Wrestrict.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+set(EMBER_SANITIZERS "" CACHE STRING "What -fsanitize= is given, if anything")
+if(EMBER_SANITIZERS)
+  add_compile_options(-fsanitize=${EMBER_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${EMBER_SANITIZERS})
+endif()
+
 # ember_sources(<variable> <folder>...): every C++ source below the folders.
 function(ember_sources variable)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
