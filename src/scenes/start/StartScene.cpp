@@ -1,0 +1,84 @@
+#include "core/CoreManagers.h"
+#include "core/DataManager.h"
+#include "core/Hooks.h"
+#include "core/lib/SceneTools.h"
+#include "engine/Host.h"
+#include "engine/scene/World.h"
+#include "scenes/start/StartScenes.h"
+#include "scenes/theme/Layers.h"
+#include "scenes/theme/Theme.h"
+#include "scenes/windows/SharedWindows.h"
+#include "screens/widgets/LoadingCon.h"
+#include "ui/motion/Flourish.h"
+
+namespace ember {
+
+using namespace look;
+
+namespace {
+
+/// A caption of the start scene, which is built before the record has named a language.
+class LateCaption : public Component {
+ public:
+  explicit LateCaption(std::string key) : key_(std::move(key)) {}
+
+ private:
+  void OnFirstFrame() override { object().Get<Label>().SetText(UiText(key_)); }
+
+  std::string key_;
+};
+
+void Caption(Label& label, std::string key) { label.object().Add<LateCaption>(std::move(key)); }
+
+/// It stands outside the scene, as later scenes use it too.
+void BuildLoadingOverlay() {
+  const Area overlay = Canvas(world().Root(), "loading", order::kLoading);
+  overlay.Hide().Back("white", kInk.WithAlpha(0.6f));
+  overlay.Cover();
+  LoadingCon& spinner = overlay.Add<LoadingCon>();
+  spinner.tr = overlay.Image("spinner", overlay.Centred(592, 96, 96), "spinner").object();
+  hooks().showLoading = [&object = overlay.object](bool isOn) { object.SetActive(isOn); };
+}
+
+void BuildTitle(const Area& screen, DataManager& manager) {
+  screen.Figure("picture", screen.size / 2.f, "title", "idle");
+  screen.Image("glow", screen.Centred(60, 700, 300), "glow", kEmber.WithAlpha(0.22f)).stretches = true;
+  manager.lb_Tit = screen.Text("name", screen.Centred(130, 660, 140), kTitle.Sized(108).In(kEmber).Outlined(9));
+  Caption(screen.Text("tagline", screen.Centred(272, 600, 44), kCaption.Sized(30)), "tagline");
+
+  const Area pulse = screen.Child("call", screen.Centred(1030, 380, 104));
+  pulse.Add<Pulse>(0.02f, 1.6f);
+  const ButtonParts start =
+      TextButton(pulse, "start", pulse.Whole(), kMainButton, {}, Do(manager, &DataManager::StartGuest));
+  start.caption->style.fontSize = 42;
+  Caption(*start.caption, "start");
+  manager.coll = start.button;
+
+  const ButtonParts privacy =
+      TextButton(screen, "privacy", {20, 1204, 230, 58}, kPlainButton, {}, Do(manager, &DataManager::GoToConfi));
+  Caption(*privacy.caption, "privacy");
+  manager.confiBtn = privacy.area.Hide().object;
+  screen.Text("version", {500, 1228, 200, 32}, kNote.Right().Outlined(2), host().version);
+}
+
+}  // namespace
+
+void BuildStartScene(Object& root) {
+  BuildLoadingOverlay();
+  DataManager& manager = root.AddChild("managers", BuildCoreManagers).Get<DataManager>();
+  BuildTitle(Canvas(root, "title"), manager);
+  BuildPopUpsAndToast(root);
+}
+
+void BuildLoadingScene(Object& root) {
+  const Area screen = Canvas(root, "journey");
+  Rig& picture = screen.Figure("picture", screen.size / 2.f, "loading");
+  picture.Play("loading", false);
+  picture.OnEvent([&picture](const std::string& event) {
+    if (event == "end") picture.StartRoutine(qzLib::Lib::Load("mainSc"));
+  });
+  screen.Text("caption", screen.Centred(1040, 500, 50), kTitle, UiText("loading"));
+  BuildPopUpsAndToast(root);
+}
+
+}  // namespace ember

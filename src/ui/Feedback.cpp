@@ -1,0 +1,33 @@
+#include "ui/Feedback.h"
+
+#include "core/JsonManager.h"
+#include "core/sound/AudioManager.h"
+#include "ui/UIAlert.h"
+#include "ui/pool/Floaters.h"
+#include "ui/pool/PoolManager.h"
+
+namespace ember {
+namespace {
+
+Object& TakeAt(std::string_view name, Vec3 position) {
+  Object& floater = pool().GiveObj(name);
+  floater.SetPosition(position);
+  return floater;
+}
+
+}  // namespace
+
+void Toast(std::string_view commonKey) { ToastText(CommonText(commonKey)); }
+
+void ToastText(const std::string& text) { UIAlert::Get().SetUp(text); }
+
+void Refuse(std::string_view commonKey, float volume) {
+  Toast(commonKey);
+  audio().EffSound("fail", volume);
+}
+
+void FloatText(Vec3 position, const std::string& text) { TakeAt("info", position).Get<InfoUI>().SetUp(text); }
+
+void FloatIcon(Vec3 position, const std::string& sprite) { TakeAt("sprIinfo", position).Get<InfoSpr>().SetUp(sprite); }
+
+}  // namespace ember

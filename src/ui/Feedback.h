@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+// The short ways in which the game answers the player.
+namespace ember {
+
+/// A toast of a text from the language table's section "common".
+void Toast(std::string_view commonKey);
+void ToastText(const std::string& text);
+/// The one way to say no: that toast, and the sound "fail".
+void Refuse(std::string_view commonKey, float volume = 0.5f);
+
+/// A text or an icon that pops up over a world position of the UI camera, rises and is gone.
+void FloatText(Vec3 position, const std::string& text);
+void FloatIcon(Vec3 position, const std::string& sprite);
+
+}  // namespace ember
