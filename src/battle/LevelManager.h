@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/units/UnitList.h"
-#include "core/SingleTon.h"
 #include "core/lib/Enums.h"
+#include "core/lib/SingleTon.h"
 
 namespace ember {
 
