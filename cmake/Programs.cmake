@@ -13,9 +13,6 @@ set_source_files_properties(src/platform/desktop/launch/Device.cpp
 set_source_files_properties(src/platform/desktop/render/SoftwareCanvas.cpp src/platform/desktop/render/Batcher.cpp
                             PROPERTIES COMPILE_OPTIONS -O3)
 
-if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/scenes/Game.h)
-  return()
-endif()
 ember_library(harness FOLDERS tools/harness LINKS scenes platform)
 target_include_directories(harness PUBLIC tools)
 

@@ -1,5 +1,7 @@
 #include "scenes/Game.h"
 
+#include "core/Settings.h"
+#include "core/save/AESCrypto.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/start/StartScenes.h"
@@ -8,6 +10,8 @@
 namespace ember {
 
 void InstallGame() {
+  // A pass phrase that cannot make a key stops the launch here, before any save is touched.
+  const AESCrypto cipher(Setting("save_pass_phrase"));
   AddCameras();
   scenes().Register("startSc", BuildStartScene);
   scenes().Register("proSc", BuildPrologueScene);
