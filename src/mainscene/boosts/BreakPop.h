@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/time/TimeSpan.h"
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+class Label;
+class Sprite;
+
+/// The pop-up of the offline gold and of a caught goblin's loot: claimed plainly, or multiplied after an ad.
+class BreakPop : public Component {
+ public:
+  Ref<Label> lb_Title, lb_Prce, lb_recieve, lb_Times;
+  Ref<Object> myObj;
+  Ref<Sprite> iconSpr;
+
+  /// The amount of a plain claim, its payment key, and the multiplier of the other claim.
+  std::string rewardVal, rewardNm, timesNumber;
+
+  /// Offers the gold of an absence.
+  void SetUp(TimeSpan ts);
+  /// Offers the loot of a "yellow", "pur" or "red" goblin.
+  void SetUp_02(std::string_view curNm);
+  void GetBtn();
+  void Get2XBtn();
+
+  /// The minutes that an absence pays: an hour's first half counts only once the hour is full.
+  static int PaidMinutes(TimeSpan away);
+
+ private:
+  void OnCreate() override;
+  void Offer(std::string_view titleKey, std::string payment, std::string amount, int times);
+  bool CanClaim() const;
+  void Pay(const std::string& amount);
+};
+
+}  // namespace ember
