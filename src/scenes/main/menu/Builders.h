@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/main/menu/MenuScene.h"
+
+// The pieces of which BuildMenu makes the menu.
+namespace ember {
+
+void BuildUnderlay(MainScene& scene);
+void BuildBottomBar(MainScene& scene);
+void BuildBoards(MenuScene& menu);
+
+}  // namespace ember

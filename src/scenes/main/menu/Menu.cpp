@@ -1,0 +1,79 @@
+#include "engine/widgets/Panel.h"
+#include "menus/MItem.h"
+#include "menus/UI_P_01.h"
+#include "menus/UI_P_01_Contents.h"
+#include "menus/boards/BoardUI.h"
+#include "scenes/main/menu/Builders.h"
+
+namespace ember {
+
+using namespace look;
+
+namespace {
+
+constexpr Rect kMenuBox{0, 596, 720, 586};
+constexpr Rect kContentsBox{0, 672, kContentsSize.x, kContentsSize.y};
+
+void BuildTab(Area area) {
+  MItem& tab = area.Add<MItem>();
+  const Area face = BareButton(area, "tab", area.Whole(), kIdleButton, Do(tab, &MItem::ClickThis)).area;
+  tab.litFace = face.Plate("lit", face.Whole(), kMainButton).Hide().object;
+  tab.lb_Title = face.Text("caption", {6, 2, area.size.x - 12, area.size.y - 8}, kCaption);
+  tab.widget = tab.lb_Title->object().Add<Panel>();
+  tab.newObj = NoticeDot(face);
+}
+
+void BuildTabBar(MainScene& scene) {
+  constexpr Vec2 kTabSize(124, 60);
+  constexpr int kMostTabs = 5;
+  UI_P_01& group = scene.Manager<UI_P_01>();
+  const Area bar = scene.menu.Child("tabBar", kMenuBox).Hide();
+  const Area back = bar.Plate("back", bar.Whole(), "white", kPlumDark);
+  back.Cover();
+  back.object.order = -3;
+  group.menuGroup = bar.object;
+  group.menuGrid = CellGrid(bar.Child("row", {8, 10, 640, 60}), "tabs", kTabSize, BuildTab, kMostTabs, 4);
+  CloseButton(bar, {652, 10, 60, 60}, Do(group, &UI_P_01::CloseAll)).area.object.name = "menu_close";
+}
+
+void BuildBlocker(const Area& contents, UI_P_01_Contents& switcher) {
+  const Area blocker = contents.Plate("blocker", {10, 3, 700, 498}, "panel_well").Hide();
+  Halo(blocker, {350, 200}, 300, kPlumLight);
+  blocker.Image("lock", blocker.Centred(136, 128, 128), "icon_lock");
+  switcher.lb_Block = blocker.Text("text", blocker.Centred(320, 640, 80), kTitle.Wrapped());
+  switcher.blockerObj = blocker.object;
+}
+
+MenuScene BuildContents(MainScene& scene) {
+  constexpr float kHalfTop = kBoardSize.y + 6;
+  const Area contents = scene.menu.Child("contents", kContentsBox).Hide();
+  scene.Manager<UI_P_01>().contentsGroup = contents.object;
+  UI_P_01_Contents& switcher = contents.Add<UI_P_01_Contents>();
+  const Area board = contents.Child("board", contents.Centred(3, kBoardSize.x, kBoardSize.y)).Hide();
+  const MenuScene menu{scene,
+                       switcher,
+                       board.Add<BoardUI>(),
+                       contents,
+                       board,
+                       ScrollList(contents, "norScroll", contents.Whole()),
+                       ScrollList(contents, "halfScroll", {0, kHalfTop, kContentsSize.x, kContentsSize.y - kHalfTop})};
+  menu.norScroll.scroll.SetActive(false);
+  menu.halfScroll.scroll.SetActive(false);
+  switcher.boardUI = menu.boardUI;
+  switcher.halfScroll = menu.halfScroll.scroll;
+  BuildBlocker(contents, switcher);
+  return menu;
+}
+
+}  // namespace
+
+void BuildMenu(MainScene& scene) {
+  BuildUnderlay(scene);
+  BuildTabBar(scene);
+  MenuScene menu = BuildContents(scene);
+  BuildBottomBar(scene);
+
+  BuildBoards(menu);
+}
+
+}  // namespace ember

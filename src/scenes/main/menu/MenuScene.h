@@ -1,0 +1,38 @@
+#pragma once
+
+#include "menus/ContentsPanel.h"
+#include "scenes/main/MainScene.h"
+
+namespace ember {
+
+class UI_P_01_Contents;
+
+/// The area under the tabs, and the board at its top.
+inline constexpr Vec2 kContentsSize{720, 510};
+inline constexpr Vec2 kBoardSize{700, 204};
+
+/// The menu while it is being built: where each panel's builder puts its rows and its board.
+struct MenuScene {
+  MainScene& scene;
+  UI_P_01_Contents& switcher;
+  BoardUI& boardUI;
+  Area contents;
+  Area board;
+  /// The list of a panel without a board (510 high), and the one under the board (300 high).
+  ListParts norScroll, halfScroll;
+
+  /// Registers a panel of rows; the grid is named after its key. `build` is kept: no locals by reference.
+  Grid& AddRows(ContentsPanel panel, Vec2 cell, std::function<void(Area)> build, int columns = 1) const;
+  /// Registers a panel that is laid out by hand, and answers its area, 700 wide. It fills itself in `onFilled`.
+  Area AddPage(ContentsPanel panel, float height) const;
+  /// A hidden, framed area of kBoardSize for one of the board's layouts.
+  Area AddLayout(std::string name) const;
+
+ private:
+  const ListParts& ListOf(const ContentsPanel& panel) const { return panel.board ? halfScroll : norScroll; }
+};
+
+/// The bottom bar, the menus with all their panels, and the layer under them.
+void BuildMenu(MainScene& scene);
+
+}  // namespace ember
