@@ -32,4 +32,5 @@ ember_tests(kit_tests FOLDERS tests/kit LINKS harness)
 ember_tests(game_tests FOLDERS tests/mainscene tests/economy tests/battle tests/menus tests/screens tests/play
             LINKS harness)
 add_dependencies(platform_tests data sound)
+add_dependencies(content_tests art data)
 add_test(NAME drive_protocol COMMAND ${PROJECT_SOURCE_DIR}/tests/play/drive.sh ${PROJECT_BINARY_DIR}/drive)
