@@ -1,5 +1,7 @@
 #include "core/lib/Number.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -65,6 +67,8 @@ double ToDouble(std::string_view text) { return Parse<double>(text, "a number");
 
 std::string NumberText(float value) { return Shortest(value, std::chars_format::fixed); }
 std::string NumberText(double value) { return Shortest(value, std::chars_format::fixed); }
+
+std::string TwoDecimals(float value) { return fmt::format("{:.2f}", value); }
 
 int RoundToInt(double value) { return static_cast<int>(std::lrint(value)); }
 

@@ -17,6 +17,8 @@ double ToDouble(std::string_view text);
 std::string NumberText(float value);
 std::string NumberText(double value);
 inline std::string NumberText(int value) { return std::to_string(value); }
+/// Always with two decimals: "3.00".
+std::string TwoDecimals(float value);
 
 /// Rounds to a whole number, halves to the even neighbour.
 int RoundToInt(double value);

@@ -2,6 +2,7 @@
 #include "core/DataManager.h"
 #include "core/Hooks.h"
 #include "core/lib/SceneTools.h"
+#include "economy/StatManager.h"
 #include "engine/Host.h"
 #include "engine/scene/World.h"
 #include "scenes/start/StartScenes.h"
@@ -40,6 +41,12 @@ void BuildLoadingOverlay() {
   hooks().showLoading = [&object = overlay.object](bool isOn) { object.SetActive(isOn); };
 }
 
+/// Outside the scene too: the relics' bonuses are added up once, when the record is loaded.
+void BuildStats() {
+  world().Root().AddChild("stats").Add<StatManager>();
+  hooks().addRelicBonus = [](const std::string& stat, const std::string& value) { stats().UpdateStat(stat, value); };
+}
+
 void BuildTitle(const Area& screen, DataManager& manager) {
   screen.Figure("picture", screen.size / 2.f, "title", "idle");
   screen.Image("glow", screen.Centred(60, 700, 300), "glow", kEmber.WithAlpha(0.22f)).stretches = true;
@@ -65,6 +72,7 @@ void BuildTitle(const Area& screen, DataManager& manager) {
 
 void BuildStartScene(Object& root) {
   BuildLoadingOverlay();
+  BuildStats();
   DataManager& manager = root.AddChild("managers", BuildCoreManagers).Get<DataManager>();
   BuildTitle(Canvas(root, "title"), manager);
   BuildPopUpsAndToast(root);

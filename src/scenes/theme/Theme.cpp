@@ -70,6 +70,12 @@ Sprite& IconWell(const Area& in, Rect box, std::string_view icon) {
   return well.Image("icon", well.Inset(std::min(box.w, box.h) * 0.1f), icon);
 }
 
+Sprite& LeanSword(Sprite& sprite, float length) {
+  sprite.size = Vec2(length);
+  sprite.object().localRotation = 40;
+  return sprite;
+}
+
 Area Halo(const Area& in, Vec2 centre, float diameter, Color color) {
   const Area halo = in.Plate("halo", Rect::Around(centre, Vec2(diameter)), "glow", color.WithAlpha(0.55f));
   halo.Plate("rays", halo.Whole(), "rays", color.WithAlpha(0.45f)).Add<Spin>(14.f);

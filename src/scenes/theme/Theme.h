@@ -43,6 +43,8 @@ ButtonParts CloseButton(const Area& in, Rect box, Action onClick);
 Object& NoticeDot(const Area& on);
 /// An icon in a dark well.
 Sprite& IconWell(const Area& in, Rect box, std::string_view icon = {});
+/// Makes a sprite fit for sword pictures, which stand upright: `length` pixels long, and leaning to the right.
+Sprite& LeanSword(Sprite& sprite, float length);
 /// A glow with slowly turning rays, to go behind a prize.
 Area Halo(const Area& in, Vec2 centre, float diameter, Color color = look::kEmber);
 

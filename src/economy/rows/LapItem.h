@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "economy/rows/Lab.h"
+#include "engine/data/Node.h"
+#include "ui/Item.h"
+
+namespace ember {
+
+class Button;
+class Label;
+class Sprite;
+
+/// The row of a lab. It shows the entry that is being studied, and moves on to the next when that reaches its cap.
+class LapItem : public Item {
+ public:
+  explicit LapItem(Lab lab) : lab_(lab) {}
+
+  Ref<Sprite> img, payIcon;
+  Ref<Label> lb_Title, lb_Content, lb_Price, lb_Btn;
+  Ref<Button> btn;
+
+  /// `index` is the lab's CurrentEntry.
+  void SetUp(int index) override;
+  void ClickUpgrade() override;
+
+ private:
+  void UpdateUI() override;
+
+  Lap& Entry() const { return LabEntries(lab_)[myNum]; }
+  Node Row() const;
+  bool IsAtMax() const;
+  std::string Title() const;
+  std::string NextValue() const;
+  /// Less the zerak pact's discount.
+  std::string GetCurPrice() const;
+
+  Lab lab_;
+  int myNum = 0;
+};
+
+/// The production lab: the chance that a forged sword starts at a higher number.
+struct LapProItem : LapItem {
+  LapProItem() : LapItem(Lab::Production) {}
+};
+
+/// The compose lab: the chance that a merge skips a number.
+struct LapComItem : LapItem {
+  LapComItem() : LapItem(Lab::Compose) {}
+};
+
+}  // namespace ember
