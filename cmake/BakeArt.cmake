@@ -1,5 +1,4 @@
 # The targets `art` (assets/art to atlases) and `data` (tables, rigs and settings), which fill build/assets.
-pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
 # The baker links nothing of the game, or every change to the engine would bake all pictures anew.
 ember_sources(baker_sources tools/baker/art)

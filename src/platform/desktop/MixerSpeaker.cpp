@@ -20,6 +20,7 @@ void LogUnreadable(const std::string& file) { LogError("cannot play " + file + "
 }  // namespace
 
 MixerSpeaker::MixerSpeaker() {
+  const QuietStderr quiet;
   isOpen_ = audio_.IsUp() && Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kBufferSamples) == 0;
   if (isOpen_) Mix_AllocateChannels(kChannels);
 }

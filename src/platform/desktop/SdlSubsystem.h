@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/desktop/QuietStderr.h"
+
 namespace ember {
 
 /// Keeps one part of SDL started for as long as it lives.
@@ -9,6 +11,7 @@ class SdlSubsystem {
  public:
   explicit SdlSubsystem(Uint32 part) : part_(part) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const QuietStderr quiet;
     isUp_ = SDL_InitSubSystem(part) == 0;
   }
   ~SdlSubsystem() {

@@ -4,8 +4,8 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Error.h"
@@ -17,10 +17,9 @@ namespace {
 constexpr char kFontPattern[] = "Noto Sans CJK JP:style=Bold";
 constexpr Rgba kClearWhite{255, 255, 255, 0};
 
-using Shape = Owned<FT_GlyphRec_, FT_Done_Glyph>;
-
 /// FreeType measures in 64ths of a pixel.
-FT_Pos Fixed(float pixels) { return std::lround(pixels * 64); }
+constexpr float kUnitsPerPixel = 64;
+constexpr float kOpaque = 255;
 
 struct FontFile {
   std::string path;
@@ -41,23 +40,43 @@ FontFile FindFont() {
   return file;
 }
 
-/// FreeType's steps leave their source alone and put a new glyph in the place of the pointer that they are given.
-template <class Step>
-bool Transform(Shape& shape, Step step) {
-  FT_Glyph result = shape.get();
-  if (step(&result) != 0) return false;
-  shape.reset(result);
-  return true;
+Font::Raster RasterOf(const FT_GlyphSlotRec& glyph, int margin) {
+  const FT_Bitmap& bitmap = glyph.bitmap;
+  const auto width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+  if (width == 0 || height == 0) return {};
+  Image image(width + 2 * margin, height + 2 * margin, kClearWhite);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.At(x + margin, y + margin).a = bitmap.buffer[y * bitmap.pitch + x];
+  }
+  return {std::move(image), {glyph.bitmap_left - margin, -glyph.bitmap_top - margin}};
 }
 
-Font::Raster RasterOf(const FT_BitmapGlyphRec& glyph) {
-  const auto width = static_cast<int>(glyph.bitmap.width), height = static_cast<int>(glyph.bitmap.rows);
-  if (width == 0 || height == 0) return {};
-  Font::Raster raster{Image(width + 2, height + 2, kClearWhite), {glyph.left - 1, -glyph.top - 1}};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) raster.image.At(x + 1, y + 1).a = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
+bool IsOnRim(const Image& shape, int x, int y) {
+  return shape.At(x, y).a != 0 &&
+         std::min({shape.At(x - 1, y).a, shape.At(x + 1, y).a, shape.At(x, y - 1).a, shape.At(x, y + 1).a}) < kOpaque;
+}
+
+void StampDisc(Image& image, int x, int y, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius)) - 1;
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      std::uint8_t& alpha = image.At(x + dx, y + dy).a;
+      if (alpha == kOpaque) continue;
+      const float cover = std::clamp(radius - glm::length(Vec2(dx, dy)), 0.f, 1.f);
+      alpha = std::max(alpha, static_cast<std::uint8_t>(cover * kOpaque));
+    }
   }
-  return raster;
+}
+
+/// Rolls a disc along the shape's rim. FreeType's stroker would leave specks in counters narrower than the outline.
+Image Grown(const Image& shape, float outline) {
+  Image grown = shape;
+  for (int y = 1; y < shape.height - 1; ++y) {
+    for (int x = 1; x < shape.width - 1; ++x) {
+      if (IsOnRim(shape, x, y)) StampDisc(grown, x, y, outline + shape.At(x, y).a / kOpaque);
+    }
+  }
+  return grown;
 }
 
 }  // namespace
@@ -65,19 +84,15 @@ Font::Raster RasterOf(const FT_BitmapGlyphRec& glyph) {
 struct Font::Face {
   Owned<FT_LibraryRec_, FT_Done_FreeType> library;
   Owned<FT_FaceRec_, FT_Done_Face> face;
-  Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
 };
 
 Font::Font() : face_(new Face) {
   const FontFile file = FindFont();
   FT_Library library = nullptr;
   FT_Face face = nullptr;
-  FT_Stroker stroker = nullptr;
-  const bool failed = FT_Init_FreeType(&library) || FT_New_Face(library, file.path.c_str(), file.faceIndex, &face) ||
-                      FT_Stroker_New(library, &stroker);
+  const bool failed = FT_Init_FreeType(&library) || FT_New_Face(library, file.path.c_str(), file.faceIndex, &face);
   face_->library.reset(library);
   face_->face.reset(face);
-  face_->stroker.reset(stroker);
   if (failed) throw Error("cannot read the font " + file.path);
 }
 
@@ -95,18 +110,13 @@ float Font::Advance(char32_t code) {
 Font::Raster Font::Rasterise(char32_t code, int size, float outline, float shift) {
   FT_Face face = face_->face.get();
   // Light hinting sharpens the level strokes and leaves the widths as they were laid out.
-  if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Char(face, code, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT)) return {};
-  FT_Outline_Translate(&face->glyph->outline, Fixed(shift), 0);
-  FT_Glyph loaded = nullptr;
-  if (FT_Get_Glyph(face->glyph, &loaded) != 0) return {};
-  Shape shape(loaded);
-  if (outline > 0) {
-    FT_Stroker stroker = face_->stroker.get();
-    FT_Stroker_Set(stroker, Fixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    Transform(shape, [&](FT_Glyph* glyph) { return FT_Glyph_StrokeBorder(glyph, stroker, false, false); });
-  }
-  const auto render = [](FT_Glyph* glyph) { return FT_Glyph_To_Bitmap(glyph, FT_RENDER_MODE_NORMAL, nullptr, false); };
-  return Transform(shape, render) ? RasterOf(*reinterpret_cast<FT_BitmapGlyph>(shape.get())) : Raster{};
+  if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Char(face, code, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT))
+    return {};
+  FT_Outline_Translate(&face->glyph->outline, std::lround(shift * kUnitsPerPixel), 0);
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
+  Raster raster = RasterOf(*face->glyph, static_cast<int>(std::ceil(outline)) + 1);
+  if (outline > 0) raster.image = Grown(raster.image, outline);
+  return raster;
 }
 
 }  // namespace ember

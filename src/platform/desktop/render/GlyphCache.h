@@ -7,7 +7,7 @@
 
 namespace ember {
 
-/// The glyphs in use, on one texture of a fixed size.
+/// The glyphs in use, on one texture that is emptied when it runs over.
 class GlyphCache {
  public:
   struct Key {
@@ -32,23 +32,28 @@ class GlyphCache {
   bool IsFull() const { return isFull_; }
   /// Makes room; entries from before are void.
   void Clear();
+  void EndFrame() { ++framesSinceClear_; }
 
  private:
-  static constexpr int kSide = 2048;
+  static constexpr int kFirstSide = 1024;
+  static constexpr int kLargestSide = 2048;
 
   /// A row of the texture, filled from the left with glyphs of about one height.
   struct Shelf {
-    int y = 0, used = kSide;
+    int y = 0, used = kLargestSide;
   };
 
   Entry Store(const Font::Raster& raster);
 
+  Canvas& canvas_;
   Font& font_;
+  int side_ = kFirstSide;
   std::unique_ptr<Texture> texture_;
   std::map<Key, Entry> entries_;
   /// By height.
   std::map<int, Shelf> openShelves_;
   int usedHeight_ = 0;
+  std::int64_t framesSinceClear_ = 0;
   bool isFull_ = false;
 };
 

@@ -1,35 +1,28 @@
 #include "platform/desktop/render/Image.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/base/Error.h"
-#include "platform/desktop/Owned.h"
 
 namespace ember {
-namespace {
-
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-
-}  // namespace
 
 Image Image::Load(const std::string& file) {
-  Surface surface(IMG_Load(file.c_str()));
-  if (surface && surface->format->palette) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_file(&png, file.c_str())) {
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return image;
   }
-  if (!surface) throw Error("cannot read " + file + ": " + SDL_GetError());
-  Image image(surface->w, surface->h);
-  SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.BytesPerRow());
-  return image;
+  throw Error("cannot read " + file + ": " + png.message);
 }
 
 void Image::SavePng(const std::string& file) const {
-  constexpr int kBitsPerPixel = 32;
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), width, height,
-                                                           kBitsPerPixel, BytesPerRow(), SDL_PIXELFORMAT_RGBA32));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw Error("cannot write " + file + ": " + SDL_GetError());
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(width),
+                .height = static_cast<png_uint_32>(height),
+                .format = PNG_FORMAT_RGBA};
+  if (!png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr)) {
+    throw Error("cannot write " + file + ": " + png.message);
   }
 }
 

@@ -4,10 +4,16 @@
 
 namespace ember {
 
-const Texture* PageCache::Use(int page) {
+void PageCache::Expect(int page) {
   Page& slot = pages_.at(page);
-  if (slot.framesLeft == 0) Guarded([&] { slot.texture = Load(page); });
+  if (slot.framesLeft == 0) slot.reading = std::async(std::launch::async, Image::Load, atlas_.PageFile(page));
   slot.framesLeft = kIdleFrames;
+}
+
+const Texture* PageCache::Use(int page) {
+  Expect(page);
+  Page& slot = pages_[page];
+  if (slot.reading.valid()) Guarded([&] { slot.texture = Upload(slot.reading.get()); });
   return slot.texture.get();
 }
 
@@ -17,8 +23,7 @@ void PageCache::EndFrame() {
   }
 }
 
-std::unique_ptr<Texture> PageCache::Load(int page) {
-  const Image image = Image::Load(atlas_.PageFile(page));
+std::unique_ptr<Texture> PageCache::Upload(const Image& image) {
   std::unique_ptr<Texture> texture = canvas_.NewTexture(image.width, image.height);
   texture->Write(0, 0, image);
   return texture;

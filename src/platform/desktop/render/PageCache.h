@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <vector>
 
 #include "engine/draw/Atlas.h"
@@ -14,17 +15,20 @@ class PageCache {
 
   PageCache(Canvas& canvas, const Atlas& atlas) : canvas_(canvas), atlas_(atlas), pages_(atlas.PageCount()) {}
 
+  /// Starts to read a page, so that those which a frame lacks are decoded side by side.
+  void Expect(int page);
   /// Null for a page that cannot be read, which is logged once.
   const Texture* Use(int page);
   void EndFrame();
 
  private:
   struct Page {
+    std::future<Image> reading;
     std::unique_ptr<Texture> texture;
     int framesLeft = 0;
   };
 
-  std::unique_ptr<Texture> Load(int page);
+  std::unique_ptr<Texture> Upload(const Image& image);
 
   Canvas& canvas_;
   const Atlas& atlas_;

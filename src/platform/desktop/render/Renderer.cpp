@@ -22,6 +22,9 @@ Renderer::Renderer(Canvas& canvas, const Atlas& atlas, Font& font)
     : canvas_(canvas), pages_(canvas, atlas), glyphs_(canvas, font) {}
 
 int Renderer::Draw(const DrawList& list) {
+  for (const DrawItem& item : list) {
+    if (!item.text.glyphs) pages_.Expect(item.quad.page);
+  }
   Gather(list);
   if (glyphs_.IsFull()) {
     glyphs_.Clear();
@@ -35,6 +38,7 @@ int Renderer::Draw(const DrawList& list) {
     ++calls;
   }
   pages_.EndFrame();
+  glyphs_.EndFrame();
   return calls;
 }
 

@@ -22,10 +22,10 @@ int BucketOf(float size) {
 
 float RoundToHalves(float pixels) { return std::round(pixels * 2) / 2; }
 
-bool IsUprightAndEven(const Affine& transform) {
-  constexpr float kTolerance = 0.005f;
-  const float zoom = transform.y.y;
-  return glm::length(transform.x - Vec2(zoom, 0)) + std::abs(transform.y.x) < zoom * kTolerance;
+/// A label that turns or swells must do so smoothly, and would tremble if it were held to whole pixels.
+bool IsAtRest(const Affine& toScreen) {
+  constexpr float kTolerance = 1e-3f;
+  return glm::length(toScreen.x - Vec2(1, 0)) + glm::length(toScreen.y - Vec2(0, 1)) < kTolerance;
 }
 
 std::array<Vec2, 4> CornersOf(const Rect& box, const Affine& transform = {}) {
@@ -42,7 +42,7 @@ TextPainter::TextPainter(GlyphCache& glyphs, Batcher& batcher, const DrawItem& i
       penToCanvas_(toCanvas * item.text.toScreen),
       zoom_(std::max(glm::length(penToCanvas_.x), glm::length(penToCanvas_.y))),
       size_(BucketOf(item.text.fontSize * zoom_)),
-      isCrisp_(IsUprightAndEven(penToCanvas_) && item.text.fontSize * zoom_ <= kLargestSize) {}
+      isCrisp_(IsAtRest(item.text.toScreen) && item.text.fontSize * zoom_ <= kLargestSize) {}
 
 void TextPainter::Paint() {
   const DrawText& text = item_.text;
