@@ -115,11 +115,12 @@ class LevelManager : public SingleTon<LevelManager> {
   void SetUpField();
   void SetBg();
   void SetEnergyGroup();
-  void DisableAllEnergy();
+  void RefreshFixedMission();
   void ClearAllObj();
   void CancelStageSteps();
 
   void SetPrisonFloor(int floor);
+  void MeetEnemies(EnergyUi& bar, const std::string& totalHp);
   void SetSoldier();
   void AwaitSquad();
   void StartFight();
@@ -131,7 +132,6 @@ class LevelManager : public SingleTon<LevelManager> {
   void StageClear();
   void StageUpdate();
   void StageFail();
-  void Retreat();
   void HeroClear();
   void EffOfHeroLv();
   void RestartHero();
@@ -141,6 +141,7 @@ class LevelManager : public SingleTon<LevelManager> {
   void DragonReward();
   void AmbushCheck();
   void PrisonCheck();
+  void CheckDungeon(std::string_view name);
 
   bool isEndClaimed_ = false;
 };

@@ -24,13 +24,15 @@ class FloatingText : public Component {
 
   /// On this object or below it.
   Ref<Label> tx;
+  /// Pixels of type for a font size of 1.
+  float pixelsPerSize = 1;
   Vec3 moveVector{0, 0, 0};
   /// Seconds until the fade.
   float disapearTime = 0;
 
  protected:
   void Launch(std::string_view text, Vec3 position, const Flight& flight);
-  /// `fontSize` is in tenths of a world unit.
+
   void SetLook(Color color, float fontSize);
 
  private:

@@ -10,7 +10,6 @@ class FoeObj : public Obj {
  public:
   void SetUp() override;
   void StartStage() override { ChaseClosest(); }
-  Obj* GetClosestTarget() override;
 
  protected:
   using Obj::Obj;

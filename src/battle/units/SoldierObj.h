@@ -18,7 +18,6 @@ class SoldierObj : public Obj {
 
   void SetUp() override;
   void StartStage() override { ChaseClosest(); }
-  Obj* GetClosestTarget() override;
 
   /// An active skill starts, which also lifts the debuffs.
   void SetSkill(const std::string& skill);

@@ -1,0 +1,160 @@
+#include "battle/LevelManager.h"
+
+#include "battle/GoblinObj.h"
+#include "battle/bars/EnergyUi.h"
+#include "battle/stage/StageKind.h"
+#include "battle/units/Obj.h"
+#include "core/Core.h"
+#include "core/Settings.h"
+#include "engine/rig/Rig.h"
+#include "mainscene/GManager.h"
+#include "menus/UI_P_00.h"
+#include "ui/Feedback.h"
+#include "ui/layers/UI_P_03_02.h"
+#include "ui/layers/UI_P_05.h"
+
+// Entering a stage. LevelManagerSpawns.cpp fills the field, and LevelManagerEnds.cpp ends the stage.
+namespace ember {
+namespace {
+
+constexpr float kStartDelay = 0.1f;
+constexpr float kSpawnDelay = 1;
+constexpr int kLastFixedMission = 16;
+
+void AskForReview() {
+  const int stage = player().stageData.curStage;
+  if (player().baseData.isReviewConfirm || (stage != 50 && stage != 100 && stage != 200)) return;
+  UI_P_05::Get().OpenYes(CommonText("review"), [] {
+    player().baseData.isReviewConfirm = true;
+    OpenStorePage();
+  });
+}
+
+}  // namespace
+
+LevelManager& level() { return LevelManager::Get(); }
+
+void LevelManager::OnFirstFrame() { StartRoutine(Begin()); }
+
+// On the very first run the field waits for the first sword, which calls StartGame.
+Routine LevelManager::Begin() {
+  if (!player().baseData.isFirstIn) {
+    co_await Wait{kStartDelay};
+    SetStage(STAGETYPE::NOR);
+    UI_P_03_02::Get().OpenAtt();
+  }
+  audio().PlayBgm("nor");
+}
+
+void LevelManager::MakeStartObj() { startObj->SetActive(true); }
+
+void LevelManager::StartGame() {
+  startObj->SetActive(false);
+  SetStage(STAGETYPE::NOR);
+}
+
+void LevelManager::SetStage(STAGETYPE type) {
+  if (type == STAGETYPE::NONE || (type == stageType && type != STAGETYPE::NOR)) return;
+  CancelCalls();
+  stageType = type;
+  if (type == STAGETYPE::ANGEL) angelLv = 0;
+  if (type == STAGETYPE::NOR) {
+    SetNorStage(true);
+  } else if (type != STAGETYPE::AMBUSH) {
+    SetDungeon();
+  }
+  if (outPop) outPop->SetActive(type != STAGETYPE::NOR);
+  if (spiritObj) spiritObj->SetActive(type == STAGETYPE::NOR);
+  isGameStarted = true;
+  Raise("stagechange", ToString(type));
+}
+
+void LevelManager::SetAmbushStage(int number) {
+  if (stageType != STAGETYPE::NOR) return;
+  curSelectAmbush = number;
+  SetStage(STAGETYPE::AMBUSH);
+  SetDungeon();
+}
+
+void LevelManager::SetNorStage(bool showsTitle) {
+  if (outPop) outPop->SetActive(false);
+  stageType = STAGETYPE::NOR;
+  SetUpField();
+  if (showsTitle) UI_P_00::Get().OpenTrasition(GManager::GetStageNor(player().stageData.curStage), AskForReview);
+  Raise("stagechange", ToString(stageType));
+}
+
+void LevelManager::SetDungeon() {
+  SetUpField();
+  UI_P_00::Get().OpenTrasition(StageKind::Of(stageType).Title(*this), {});
+}
+
+void LevelManager::SetUpField() {
+  const StageKind& kind = StageKind::Of(stageType);
+  CancelStageSteps();
+  isEndClaimed_ = isGameReady = false;
+  enemyTotalHp = "0";
+  if (kind.hidesGoblin && goblin) goblin->SetActive(false);
+  ClearAllObj();
+  SetEnergyGroup();
+  SetBg();
+  if (!kind.music.empty()) audio().PlayBgm(kind.music);
+  CallAfter(kind.spawnStep, kSpawnDelay);
+}
+
+// Nothing that one stage has scheduled may land on the next. The notice checks after a clear stay.
+void LevelManager::CancelStageSteps() {
+  for (const StageKind& kind : StageKind::All()) CancelCall(kind.spawnStep);
+  CancelCall(&LevelManager::AwaitSquad);
+  CancelCall(&LevelManager::RestartHero);
+  CancelCall(&LevelManager::StageClear);
+  CancelCall(&LevelManager::StageFail);
+}
+
+void LevelManager::ClearAllObj() {
+  if (dragonEff) dragonEff->SetActive(false);
+  if (stageType != STAGETYPE::ANGEL && anBossObj) anBossObj->SetActive(false);
+  // A beaten boss is on no list, but still lies on the field.
+  for (const Ref<Obj>& boss : {heroObj, dragonObj}) {
+    if (boss) boss->SetActive(false);
+  }
+  for (UnitList* side : {&enemyList, &solList}) {
+    for (const Ref<Obj>& unit : std::exchange(*side, {})) unit->SetActive(false);
+  }
+}
+
+// A bar that stays is not switched, so that the angels' clock runs on from level to level.
+void LevelManager::SetEnergyGroup() {
+  solEnergy->SetActive(stageType == STAGETYPE::NOR);
+  const auto shown = StageKind::Of(stageType).bar;
+  for (const StageKind& kind : StageKind::All()) {
+    if (kind.bar && this->*kind.bar) (this->*kind.bar)->SetActive(kind.bar == shown);
+  }
+}
+
+void LevelManager::SetBg() {
+  const std::string_view background = StageKind::Of(stageType).Background();
+  if (bgAnim->AnimationName() != background) bgAnim->Play(background, true);
+}
+
+void LevelManager::ClickLeft() {
+  int& stage = player().stageData.curStage;
+  if (stageType != STAGETYPE::NOR || stage == 1) return;
+  --stage;
+  SetStage(STAGETYPE::NOR);
+  RefreshFixedMission();
+}
+
+void LevelManager::ClickRight() {
+  StageData& progress = player().stageData;
+  if (stageType != STAGETYPE::NOR) return;
+  if (progress.curStage >= progress.bestStage) return Toast("alertstage");
+  ++progress.curStage;
+  SetStage(STAGETYPE::NOR);
+}
+
+void LevelManager::RefreshFixedMission() {
+  if (player().baseData.missionTutoIndex <= kLastFixedMission) Raise("ev_UIItem", "mission");
+}
+
+}  // namespace ember

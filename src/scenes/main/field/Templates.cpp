@@ -1,0 +1,107 @@
+#include <glm/common.hpp>
+
+#include "battle/effects/DmgFont.h"
+#include "battle/effects/EffSkel.h"
+#include "battle/effects/EffSkelDragon.h"
+#include "battle/effects/FeildFont.h"
+#include "battle/units/DamageKinds.h"
+#include "battle/units/EnemyObj.h"
+#include "battle/units/SoldierObj.h"
+#include "engine/data/Resources.h"
+#include "scenes/main/field/Field.h"
+#include "scenes/main/field/Flinch.h"
+#include "ui/pool/ParticleLife.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* kEnemyRigs[] = {"mon_farmer", "mon_human",  "mon_gnome",    "mon_dwarf", "mon_elf",
+                                      "mon_anima",  "mon_kentar", "mon_humansol", "mon_holy",  "mon_machine"};
+constexpr const char* kEffectPools[] = {"ef_hit0", "ef_hit1", "ef_heroskill", "ef_angel", "dkstoneeff"};
+
+/// Lifts texts over every effect.
+constexpr int kTextOrder = 200;
+constexpr float kPixelsPerFontSize = 9.5f;
+/// Half the box, in world units, over which numbers from one spot are fanned out.
+constexpr Vec2 kNumberFan{0.3f, 0.2f};
+constexpr float kLevelUpSeconds = 1.4f;
+
+Rig& AddRig(Object& object, const std::string& name) {
+  Rig& rig = object.Add<Rig>();
+  rig.Load(name);
+  return rig;
+}
+
+template <class Unit, class HitPoints>
+Template UnitOf(std::string rig) {
+  return [rig](Object& unit) {
+    unit.Add<HitPoints>();
+    AddFigure(unit, rig);
+    unit.Add<Unit>();
+  };
+}
+
+template <class Effect>
+Template EffectOf(std::string rig) {
+  return [rig](Object& effect) {
+    AddRig(effect, rig);
+    effect.Add<Effect>();
+  };
+}
+
+/// Plays by itself whenever it is taken from its pool.
+class LevelUpShow : public Component {
+  void OnSwitchOn() override { object().Get<Rig>().Play("hero_lvup", false); }
+};
+
+void BuildLevelUpShow(Object& effect) {
+  effect.order = kTextOrder;
+  EffectOf<LevelUpShow>("effects")(effect);
+  effect.Add<ParticleLif_2>(kLevelUpSeconds);
+}
+
+template <class Text>
+Text& AddText(Object& holder, Vec2 offset) {
+  Object& label = holder.AddChild("text");
+  label.order = kTextOrder;
+  label.localPosition = {offset, 0};
+  SetType(label.Add<Label>(), look::kCaption).style.lineHeight = 1;
+  Text& text = holder.Add<Text>();
+  text.pixelsPerSize = kPixelsPerFontSize;
+  return text;
+}
+
+// A dozen swords hit one enemy at once. Each copy in the pool has a place of its own in the fan, from a sequence whose
+// neighbours lie far apart, so that numbers that show together do not cover each other.
+void BuildNumber(Object& number) {
+  const float copy = static_cast<float>(number.Parent()->ChildCount());
+  const Vec2 place = glm::fract(copy * Vec2(0.7549f, 0.5698f)) * 2.f - 1.f;
+  AddText<DmgFont>(number, place * kNumberFan + Vec2(0, kNumberFan.y)).colors = {look::kCream, look::kRed, look::kEmber,
+                                                                                 Color::Hex(0x8ff0e0)};
+}
+
+}  // namespace
+
+void AddFigure(Object& unit, const std::string& rig) {
+  Object& figure = unit.AddChild("figure");
+  Flinch& flinch = figure.Add<Flinch>(AddRig(figure, rig));
+  unit.Get<Damage>().onHit = Do(flinch, &Flinch::Start);
+}
+
+void AddFieldTemplates() {
+  Resources& all = resources();
+  all.AddTemplate("obj/soldier", UnitOf<SoldierObj, Damage>("soldier"));
+  all.AddTemplate("obj/prison", UnitOf<PrisonEnemyObj, DamageEnemy>("prison"));
+  all.AddTemplate("obj/hero", EffectOf<Damage>("hero"));
+  all.AddTemplate("obj/angel", EffectOf<DamageEnemy>("angel"));
+  for (const std::string rig : kEnemyRigs) all.AddTemplate("obj/" + rig, UnitOf<EnemyObj, DamageEnemy>(rig));
+
+  for (const std::string name : kEffectPools) all.AddTemplate("eff/" + name, EffectOf<EffSkel>("effects"));
+  all.AddTemplate("eff/dragoneff", EffectOf<EffSkelDragon>("dragon_hit"));
+  all.AddTemplate("eff/herolveff", BuildLevelUpShow);
+
+  all.AddTemplate("dmgfont/dmgnor", BuildNumber);
+  all.AddTemplate("dmgfont/feildinfo", [](Object& text) { AddText<FeildFont>(text, {0, 0}); });
+}
+
+}  // namespace ember
