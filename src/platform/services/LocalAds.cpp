@@ -8,7 +8,7 @@ namespace ember {
 namespace {
 
 /// The game asks again at once after a failure, which would otherwise happen in every frame.
-constexpr float kFailureSeconds = 1;
+constexpr float kFailureSeconds = 3;
 
 }  // namespace
 

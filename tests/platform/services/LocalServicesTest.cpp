@@ -50,7 +50,7 @@ TEST_F(StandIns, WithoutANetworkNoAdLoadsOrShows) {
   local.network.reachable = false;
   LoadAd();
   local.ads.Show();
-  Frames(2, 1);
+  Frames(2, 3);
   EXPECT_THAT(heard, ElementsAre("no load", "no show"));
 }
 

@@ -1,0 +1,83 @@
+#include "mainscene/boosts/BreakPop.h"
+
+#include <algorithm>
+
+#include "core/Core.h"
+#include "economy/StatManager.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "mainscene/boosts/AdRewards.h"
+#include "mainscene/boosts/AdsManager.h"
+#include "ui/Feedback.h"
+
+namespace ember {
+namespace {
+
+constexpr int kMostMinutes = 300;
+constexpr int kFewestMinutes = 30;
+constexpr int kGoldTimes = 4;
+
+/// `below` is never drawn.
+struct Loot {
+  const char* payment;
+  int least, below, times;
+};
+struct Sack {
+  Loot usual, rare;
+};
+constexpr float kUsualChance = 0.8f;
+constexpr Sack kPurpleSack{{"dstone", 40, 50, 2}, {"jem", 5, 10, 2}};
+constexpr Sack kRedSack{{"pstone", 40, 50, 2}, {"soul", 120, 150, 4}};
+
+}  // namespace
+
+void BreakPop::OnCreate() { lb_recieve->SetText(lang()["store"]["btn2"].Text()); }
+
+int BreakPop::PaidMinutes(TimeSpan away) {
+  if (away.Days() >= 1) return kMostMinutes;
+  return std::clamp(60 * away.Hours() + (away.Minutes() >= kFewestMinutes ? away.Minutes() : 0), 0, kMostMinutes);
+}
+
+void BreakPop::SetUp(TimeSpan ts) {
+  Offer("offlinetitle", "gold", Lib::TimesBiginteger(stats().GetGold(), std::to_string(PaidMinutes(ts))), kGoldTimes);
+  data().StampLastConnection();
+}
+
+void BreakPop::SetUp_02(std::string_view curNm) {
+  if (curNm == "yellow") {
+    return Offer("goblintitle", "gold", Lib::TimesBiginteger(stats().GetGold_Reward(), "2"), kGoldTimes);
+  }
+  const Sack& sack = curNm == "pur" ? kPurpleSack : kRedSack;
+  const Loot& loot = Lib::RandomTrueFalse(kUsualChance) ? sack.usual : sack.rare;
+  Offer("goblintitle", loot.payment, std::to_string(Lib::GetRanIntValue(loot.least, loot.below)), loot.times);
+}
+
+void BreakPop::Offer(std::string_view titleKey, std::string payment, std::string amount, int times) {
+  rewardNm = std::move(payment);
+  rewardVal = std::move(amount);
+  timesNumber = std::to_string(times);
+  myObj->SetActive(true);
+  lb_Title->SetText(lang()["ui"][titleKey].Text());
+  iconSpr->SetSprite(rewardNm);
+  lb_Prce->SetText(StringMoneyChanger::ToStringMoney(rewardVal));
+  lb_Times->SetText("X" + timesNumber);
+}
+
+bool BreakPop::CanClaim() const { return myObj->IsOn() && !AdsManager::Get().IsBusy(); }
+
+void BreakPop::GetBtn() {
+  if (CanClaim()) Pay(rewardVal);
+}
+
+void BreakPop::Get2XBtn() {
+  if (CanClaim()) GrantForAd([this] { Pay(Lib::TimesBiginteger(rewardVal, timesNumber)); });
+}
+
+void BreakPop::Pay(const std::string& amount) {
+  myObj->SetActive(false);
+  data().PlusReward(rewardNm, amount);
+  audio().EffSound("success");
+  ToastText(Lib::Frame(CommonText(rewardNm), StringMoneyChanger::ToStringMoney(amount)));
+}
+
+}  // namespace ember
