@@ -1,0 +1,31 @@
+#pragma once
+
+#include "menus/boards/BoardLayout.h"
+
+namespace ember {
+
+class Label;
+class ProgressBar;
+
+/// The spirit board. Souls buy steps of a gauge; when the last step has filled it, the spirit gains a level.
+class BoardVer_03 : public BoardLayout {
+ public:
+  Ref<ProgressBar> slide;
+  Ref<Label> lb_Title, lb_Content, lb_Price, lb_Btn, lb_SliderVal, lb_Info;
+
+  void SetUp() override { DisplayUI(); }
+  void DisplayUI();
+  void ClickUpgrade();
+  void UpgradeGauge();
+  void LevelUp();
+
+ private:
+  void OnSwitchOn() override;
+  void OnSwitchOff() override;
+
+  void EndFill();
+  void ShowGauge();
+  void RaiseDueSkills() const;
+};
+
+}  // namespace ember
