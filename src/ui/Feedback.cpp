@@ -21,8 +21,10 @@ void Toast(std::string_view commonKey) { ToastText(CommonText(commonKey)); }
 
 void ToastText(const std::string& text) { UIAlert::Get().SetUp(text); }
 
-void Refuse(std::string_view commonKey, float volume) {
-  Toast(commonKey);
+void Refuse(std::string_view commonKey, float volume) { RefuseWithText(CommonText(commonKey), volume); }
+
+void RefuseWithText(const std::string& text, float volume) {
+  ToastText(text);
   audio().EffSound("fail", volume);
 }
 

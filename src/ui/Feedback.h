@@ -13,6 +13,7 @@ void Toast(std::string_view commonKey);
 void ToastText(const std::string& text);
 /// The one way to say no: that toast, and the sound "fail".
 void Refuse(std::string_view commonKey, float volume = 0.5f);
+void RefuseWithText(const std::string& text, float volume = 0.5f);
 
 /// A text or an icon that pops up over a world position of the UI camera, rises and is gone.
 void FloatText(Vec3 position, const std::string& text);

@@ -10,16 +10,10 @@
 namespace ember {
 namespace {
 
-/// The last of the fixed missions that a purchase can meet.
-constexpr int kLastGuidedMission = 16;
 constexpr double kCapPriceRise = 1.0;
 constexpr double kTimePriceRise = 0.8;
 constexpr int kSecondSoldierPrice = 300;
 constexpr int kSoldierPriceStep = 600;
-
-const char* ShortageKey(const std::string& payment) {
-  return payment == "pstone" ? "lackofpstone" : payment == "gold" ? "lackofgold" : "lackofjem";
-}
 
 }  // namespace
 
@@ -39,7 +33,6 @@ void ProductionItem::SetUp(int index) {
         .valIncre = row["valIncre"].Text(),
         .priceIncre = row["price"].Text()};
   icon->SetSprite(row["sprite"].Text());
-  paymentIcon->SetSprite(st.paymentType);
   lb_Btn->SetText(lang()["growth"]["production"]["button"].Text());
   UpdateUI();
 }
@@ -67,12 +60,11 @@ std::string ProductionItem::GetNextPrice() const {
 
 void ProductionItem::UpdateUI() {
   const Production& track = Track();
-  const std::string level = IsAtMax() ? "MAX" : std::to_string(track.p_Lv);
-  lb_Title->SetText("Lv." + level + "  " + lang()["growth"]["production"]["title"][myNum].Text());
+  ShowTitle(track.p_Lv, IsAtMax(), lang()["growth"]["production"]["title"][myNum].Text());
   lb_Content->SetText(st.valType == "sec"
                           ? " " + InHundredths(track.p_Val) + " > " + InHundredths(GetNextVal()) + "(sec)"
                           : " " + track.p_Val + " > " + GetNextVal());
-  lb_Price->SetText(ToStringMoney(track.p_Price));
+  ShowPrice(st.paymentType, track.p_Price);
 }
 
 bool ProductionItem::CheckPossiblePay() const {
@@ -85,10 +77,12 @@ void ProductionItem::ClickUpgrade() {
   if (tutorial().IsAt("soldier") && st.stat != "SOLDIER") return;
   if (CheckPossiblePay()) {
     Buy();
+  } else if (IsAtMax()) {
+    Refuse("alertmaxlv");
   } else {
-    Refuse(IsAtMax() ? "alertmaxlv" : ShortageKey(st.paymentType));
+    RefusePayment(st.paymentType);
   }
-  if (player().baseData.missionTutoIndex <= kLastGuidedMission) Raise("ev_UIItem", "mission");
+  ReportToMission();
   data().SaveData();
 }
 
@@ -102,7 +96,7 @@ void ProductionItem::Buy() {
   data().PayPrice(st.paymentType, price);
   UpdateUI();
   Raise("statcon", st.stat);
-  audio().EffSound("up");
+  Celebrate();
   if (st.stat == "SOLDIER") tutorial().Complete("soldier");
 }
 

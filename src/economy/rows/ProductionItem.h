@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "ui/Item.h"
+#include "ui/PricedItem.h"
 
 namespace ember {
 
-class Button;
 class Control;
-class Label;
-class Sprite;
 struct Production;
 
 /// What the growth table says of one production stat.
@@ -21,11 +18,8 @@ struct ProductionStruct {
 };
 
 /// A row that raises one production stat: a cap, a time or the size of the squad.
-class ProductionItem : public Item {
+class ProductionItem : public PricedItem {
  public:
-  Ref<Sprite> icon, paymentIcon;
-  Ref<Button> btn;
-  Ref<Label> lb_Title, lb_Content, lb_Price, lb_Btn;
   /// Lets a drag on the row scroll the list, once the tutorial is over.
   Ref<Control> dragScroll;
 

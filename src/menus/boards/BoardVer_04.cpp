@@ -2,8 +2,8 @@
 
 #include "core/Core.h"
 #include "core/lib/StringMoneyChanger.h"
+#include "economy/rows/ValueText.h"
 #include "engine/widgets/Label.h"
-#include "menus/PricedItem.h"
 #include "menus/UI_P_00.h"
 #include "ui/TweenCon.h"
 
@@ -38,9 +38,9 @@ void BoardVer_04::Listner(Object*, const std::string& word) {
 void BoardVer_04::UpdateUI() {
   const ZerakBonus& bonus = player().ZerakBonus;
   const Node lines = lang()["darkworld"]["zerak"]["board"];
-  lb_Content->SetText(lines[0].Text() + std::to_string(bonus.db_Lv) + "\n\n" +        //
-                      lines[1].Text() + PercentText(bonus.db_Val[0]) + "(%)\n" +  //
-                      lines[2].Text() + PercentText(bonus.db_Val[1]) + "(%)\n\n" + lines[3].Text());
+  lb_Content->SetText(lines[0].Text() + std::to_string(bonus.db_Lv) + "\n\n" +     //
+                      lines[1].Text() + InHundredths(bonus.db_Val[0]) + "(%)\n" +  //
+                      lines[2].Text() + InHundredths(bonus.db_Val[1]) + "(%)\n\n" + lines[3].Text());
 }
 
 }  // namespace ember

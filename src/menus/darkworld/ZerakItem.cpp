@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Core.h"
+#include "economy/rows/ValueText.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "mainscene/InfoManger.h"
@@ -25,7 +26,7 @@ void ZerakItem::UpdateUI() {
   const Node words = lang()["darkworld"]["zerak"][myNm];
   const std::string next = Lib::PlusBiginteger(zerak.dv_Val, entry_["valIncre"].Text());
   ShowTitle(zerak.dv_Lv, false, words[0].Text() + "   (MAX : " + entry_["maxlv"].Text() + ")");
-  lb_Content->SetText(words[1].Text() + "\n" + PercentText(zerak.dv_Val) + " > " + PercentText(next) + "(%)");
+  lb_Content->SetText(words[1].Text() + "\n" + InHundredths(zerak.dv_Val) + " > " + InHundredths(next) + "(%)");
   ShowPrice(entry_["payment"].Text(), zerak.dv_Price);
 }
 

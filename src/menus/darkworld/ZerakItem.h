@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/Node.h"
-#include "menus/PricedItem.h"
+#include "ui/PricedItem.h"
 
 namespace ember {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/PricedItem.h"
+#include "ui/PricedItem.h"
 
 namespace ember {
 

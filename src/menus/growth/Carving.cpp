@@ -1,7 +1,7 @@
 #include "menus/growth/Carving.h"
 
 #include "core/Core.h"
-#include "menus/PricedItem.h"
+#include "economy/rows/ValueText.h"
 
 namespace ember {
 namespace {
@@ -35,8 +35,8 @@ Carve RollCarve() {
 
 std::string CarveText(const Carve& carve) {
   const Node words = lang()["growth"]["carve"][carve.ca_Name];
-  return words[0].Text() + PercentText(carve.ca_Val) + words[1].Text() + "\n" + CommonText("activeratio") + "   " +
-         PercentText(carve.ca_ActiveRatio) + "%";
+  return words[0].Text() + InHundredths(carve.ca_Val) + words[1].Text() + "\n" + CommonText("activeratio") + "   " +
+         InHundredths(carve.ca_ActiveRatio) + "%";
 }
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "economy/StatManager.h"
+#include "economy/rows/ValueText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "mainscene/InfoManger.h"
@@ -14,11 +15,6 @@ namespace {
 
 constexpr int kFirstPercentRow = 6;
 constexpr float kRepeatSeconds = 0.1f;
-constexpr int kLastUpgradeMission = 16;
-
-std::string_view ShortageKey(std::string_view payment) {
-  return payment == "pstone" ? "lackofpstone" : payment == "gold" ? "lackofgold" : "lackofjem";
-}
 
 }  // namespace
 
@@ -46,7 +42,7 @@ void EnchantItem::UpdateUI() {
   const std::string next = NextEnchantValue(entry_, track);
   const std::string& type = entry_["valtype"].Text();
   ShowTitle(track.e_Lv, IsMax(), lang()["growth"]["enchant"]["title"][myNum].Text());
-  lb_Content->SetText(type == "per" ? PercentText(track.e_Val) + " > " + PercentText(next) + "(%)"
+  lb_Content->SetText(type == "per" ? InHundredths(track.e_Val) + " > " + InHundredths(next) + "(%)"
                                     : track.e_Val + " > " + next + (type == "sec" ? "(sec)" : ""));
   ShowPrice(Payment(), track.e_Price);
 }
@@ -63,9 +59,9 @@ void EnchantItem::ClickUpgrade() {
   if (CheckPossiblePay()) {
     Buy();
   } else {
-    Refuse(ShortageKey(Payment()));
+    RefusePayment(Payment());
   }
-  if (player().baseData.missionTutoIndex <= kLastUpgradeMission) Raise("ev_UIItem", "mission");
+  ReportToMission();
 }
 
 bool EnchantItem::CheckPossiblePay() const { return !IsMax() && data().PossibleToPay(Payment(), Track().e_Price); }

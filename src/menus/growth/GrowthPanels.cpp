@@ -4,21 +4,25 @@
 #include "engine/widgets/Grid.h"
 #include "mainscene/tutorial/TutorialCon.h"
 #include "menus/boards/BoardUI.h"
-#include "menus/growth/AmpItem.h"
-#include "menus/growth/CarveItem.h"
-#include "menus/growth/EnchantItem.h"
+#include "ui/Item.h"
 
 namespace ember {
 namespace {
 
+ContentsPanel StatPanel(const char* key, const char* tutorialTarget) {
+  return {.key = key,
+          .rows = [key](Grid& grid) { grid.Fill<Item>(tables().json_Growth[key]["contents"].Count()); },
+          .onFilled = [tutorialTarget] { tutorial().Complete(tutorialTarget); },
+          .isBuiltOnce = true};
+}
+
 /// A row for each sword number up to the first that has not been obtained.
-template <class Row>
 void FillSwordRows(Grid& grid) {
   const auto& swords = player().dic_Sword;
   int count = 0;
   while (count < swords.Count() && swords.at(count).lv > 0) ++count;
   grid.HideFrom(count);
-  grid.Fill<Row>(count);
+  grid.Fill<Item>(count);
 }
 
 void ShowCarveBoard(BoardUI& board) {
@@ -30,19 +34,16 @@ void ShowCarveBoard(BoardUI& board) {
 
 }  // namespace
 
-ContentsPanel EnchantPanel() {
-  return {.key = "enchant",
-          .rows = [](Grid& grid) { grid.Fill<EnchantItem>(tables().json_Growth["enchant"]["contents"].Count()); },
-          .onFilled = [] { tutorial().Complete("growth"); },
-          .isBuiltOnce = true};
-}
+ContentsPanel EnchantPanel() { return StatPanel("enchant", "growth"); }
+
+ContentsPanel ProductionPanel() { return StatPanel("production", "production"); }
 
 ContentsPanel AmplificationPanel() {
-  return {.key = "amplification", .board = &BoardUI::SetUpVer_08, .rows = FillSwordRows<AmpItem>};
+  return {.key = "amplification", .board = &BoardUI::SetUpVer_08, .rows = FillSwordRows};
 }
 
 ContentsPanel CarvePanel() {
-  return {.key = "carve", .board = ShowCarveBoard, .rows = FillSwordRows<CarveItem>, .resetWord = "resetcarve"};
+  return {.key = "carve", .board = ShowCarveBoard, .rows = FillSwordRows, .resetWord = "resetcarve"};
 }
 
 }  // namespace ember

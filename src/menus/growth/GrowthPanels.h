@@ -2,10 +2,11 @@
 
 #include "menus/ContentsPanel.h"
 
-// The growth menu's panels that work on stats and on single swords.
+// The growth menu's panels of rows.
 namespace ember {
 
 ContentsPanel EnchantPanel();
+ContentsPanel ProductionPanel();
 ContentsPanel AmplificationPanel();
 ContentsPanel CarvePanel();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/JsonManager.h"
+#include "ui/PricedItem.h"
 #include "ui/motion/Flourish.h"
 
 namespace ember {
@@ -128,6 +129,18 @@ RowParts UpgradeRow(const Area& row, Action onBuy) {
           row.Text("value", {86, middle + 1, textWidth, 28}, kValue.Left()),
           PriceButton(row, "buy", {row.size.x - kButton.x - 8, middle - kButton.y / 2, kButton.x, kButton.y},
                       std::move(onBuy))};
+}
+
+RowParts PricedRow(const Area& row, PricedItem& item) {
+  const RowParts parts = UpgradeRow(row, Do(item, &PricedItem::ClickUpgrade));
+  item.icon = parts.icon;
+  item.lb_Title = parts.title;
+  item.lb_Content = parts.value;
+  item.btn = parts.buy.button;
+  item.lb_Btn = parts.buy.caption;
+  item.paymentIcon = parts.buy.icon;
+  item.lb_Price = parts.buy.price;
+  return parts;
 }
 
 WindowParts Window(const Area& screen, std::string name, Vec2 size, std::string_view title) {

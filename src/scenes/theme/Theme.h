@@ -8,6 +8,8 @@
 
 namespace ember {
 
+class PricedItem;
+
 /// A button's or a window's action: `Do(row, &MineItem::ClickEtrance)`. Both live in the same scene.
 template <class T, class Method>
 Action Do(T& component, Method method) {
@@ -77,6 +79,8 @@ struct RowParts {
   ButtonParts buy;
 };
 RowParts UpgradeRow(const Area& row, Action onBuy = {});
+/// An UpgradeRow that is wired to its item.
+RowParts PricedRow(const Area& row, PricedItem& item);
 
 struct WindowParts {
   /// The whole window; its content keeps kWindowMargin from the edges and starts at kWindowTop.

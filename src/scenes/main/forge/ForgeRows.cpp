@@ -44,14 +44,7 @@ void BuildChances(const Area& content, float top) {
 void BuildProductionRow(Area row) {
   ProductionItem& item = row.Add<ProductionItem>();
   item.dragScroll = row.Cover();
-  const RowParts parts = UpgradeRow(row, Do(item, &ProductionItem::ClickUpgrade));
-  item.icon = parts.icon;
-  item.lb_Title = parts.title;
-  item.lb_Content = parts.value;
-  item.btn = parts.buy.button;
-  item.lb_Btn = parts.buy.caption;
-  item.paymentIcon = parts.buy.icon;
-  item.lb_Price = parts.buy.price;
+  PricedRow(row, item);
 }
 
 Action BuildLabRows(const Area& content) {

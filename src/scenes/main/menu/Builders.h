@@ -8,5 +8,8 @@ namespace ember {
 void BuildUnderlay(MainScene& scene);
 void BuildBottomBar(MainScene& scene);
 void BuildBoards(MenuScene& menu);
+void BuildGrowthPanels(MenuScene& menu);
+void BuildDarkWorldPanels(MenuScene& menu);
+void BuildCarveWindow(MainScene& scene);
 
 }  // namespace ember

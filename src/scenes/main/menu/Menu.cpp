@@ -74,6 +74,9 @@ void BuildMenu(MainScene& scene) {
   BuildBottomBar(scene);
 
   BuildBoards(menu);
+  BuildGrowthPanels(menu);
+  BuildCarveWindow(scene);
+  BuildDarkWorldPanels(menu);
 }
 
 }  // namespace ember

@@ -27,4 +27,12 @@ Area MenuScene::AddLayout(std::string name) const {
   return layout;
 }
 
+void MakeRoomForTwoLines(const RowParts& parts) {
+  parts.title.object().localPosition.y = -25;
+  parts.value.object().localPosition.y = 15;
+  parts.value.style.box.y = 50;
+  parts.value.style.fontSize = 20;
+  parts.value.style.lineHeight = 1.15f;
+}
+
 }  // namespace ember

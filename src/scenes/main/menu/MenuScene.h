@@ -32,6 +32,11 @@ struct MenuScene {
   const ListParts& ListOf(const ContentsPanel& panel) const { return panel.board ? halfScroll : norScroll; }
 };
 
+/// For rows whose value takes two lines; three of them fill the list under the board.
+inline constexpr Vec2 kTallRowSize{700, 94};
+/// Moves a tall row's title up, and lets its value take two lines.
+void MakeRoomForTwoLines(const RowParts& parts);
+
 /// The bottom bar, the menus with all their panels, and the layer under them.
 void BuildMenu(MainScene& scene);
 

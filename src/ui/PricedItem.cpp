@@ -1,11 +1,12 @@
-#include "menus/PricedItem.h"
+#include "ui/PricedItem.h"
 
-#include "core/lib/Lib.h"
+#include "core/DataManager.h"
 #include "core/lib/StringMoneyChanger.h"
 #include "core/sound/AudioManager.h"
-#include "ui/TweenCon.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/Feedback.h"
+#include "ui/TweenCon.h"
 
 namespace ember {
 
@@ -24,6 +25,13 @@ void PricedItem::Celebrate() const {
   TweenCon::TweenScaleUpToDown(icon->object(), kJump);
 }
 
-std::string PercentText(std::string_view rate) { return Lib::NumberText(Lib::ToDouble(rate) / 100); }
+void PricedItem::RefusePayment(std::string_view payment) {
+  Refuse(payment == "pstone" ? "lackofpstone" : payment == "gold" ? "lackofgold" : "lackofjem");
+}
+
+void PricedItem::ReportToMission() const {
+  constexpr int kLastGuidedMission = 16;
+  if (player().baseData.missionTutoIndex <= kLastGuidedMission) Raise("ev_UIItem", "mission");
+}
 
 }  // namespace ember

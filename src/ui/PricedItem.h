@@ -22,9 +22,9 @@ class PricedItem : public Item {
   void ShowPrice(const std::string& payment, const std::string& price) const;
   /// The sound and the little jump of a purchase.
   void Celebrate() const;
+  static void RefusePayment(std::string_view payment);
+  /// Lets the mission widget look again, while its missions are still those that a purchase can meet.
+  void ReportToMission() const;
 };
-
-/// A stored rate as the player reads it: "1250" gives "12.5".
-std::string PercentText(std::string_view rate);
 
 }  // namespace ember
