@@ -114,11 +114,7 @@ void LevelManager::CancelStageSteps() {
 void LevelManager::ClearAllObj() {
   if (dragonEff) dragonEff->SetActive(false);
   if (stageType != STAGETYPE::ANGEL && anBossObj) anBossObj->SetActive(false);
-  // A beaten boss is on no list, but still lies on the field.
-  for (const Ref<Obj>& boss : {heroObj, dragonObj}) {
-    if (boss) boss->SetActive(false);
-  }
-  for (UnitList* side : {&enemyList, &solList}) {
+  for (UnitList* side : {&enemyList, &solList, &fallen_}) {
     for (const Ref<Obj>& unit : std::exchange(*side, {})) unit->SetActive(false);
   }
 }

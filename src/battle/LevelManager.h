@@ -143,6 +143,8 @@ class LevelManager : public SingleTon<LevelManager> {
   void PrisonCheck();
   void CheckDungeon(std::string_view name);
 
+  /// The dead of this stage, who may still lie on the field.
+  UnitList fallen_;
   bool isEndClaimed_ = false;
 };
 

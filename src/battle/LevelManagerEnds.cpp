@@ -27,6 +27,7 @@ bool IsPrison(STAGETYPE type) { return type == STAGETYPE::PRISON || type == STAG
 bool LevelManager::ClaimEnd() { return !std::exchange(isEndClaimed_, true); }
 
 void LevelManager::RemoveObj(Obj& unit) {
+  fallen_.push_back(unit);
   const bool isEnemy = std::erase(enemyList, &unit) > 0;
   if (isEnemy) {
     StageRewards::CountKill();

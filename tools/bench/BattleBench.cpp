@@ -11,6 +11,7 @@
 #include "battle/units/Obj.h"
 #include "core/Core.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "harness/Driver.h"
 #include "platform/desktop/launch/Device.h"
 
@@ -52,18 +53,12 @@ class FullGame {
   Driver driver;
 };
 
-int CountObjects(const Object& object) {
-  int count = 1;
-  for (int i = 0; i < object.ChildCount(); ++i) count += CountObjects(object.Child(i));
-  return count;
-}
-
 void MeasureFrames(benchmark::State& state, Driver& driver) {
   driver.Wait(kWarmUpSeconds);
-  const int objects = CountObjects(scenes().Root());
+  const int objects = world().ObjectCount();
   for (auto _ : state) driver.Step();
   state.counters["times_real_time"] = {Driver::kFrame, benchmark::Counter::kIsIterationInvariantRate};
-  state.counters["objects_created"] = CountObjects(scenes().Root()) - objects;
+  state.counters["objects_created"] = world().ObjectCount() - objects;
   if (const auto errors = driver.TakeErrors(); !errors.empty()) state.SkipWithError(errors.front().c_str());
 }
 
