@@ -14,12 +14,15 @@ class MineUI : public Component {
   Ref<Label> lb_Maintitle, lb_BoardContent, lb_BoardBtn;
 
   void SetUp();
-  void ViewTime(const std::string& timerLeft);
   void ClickAuto();
 
  private:
-  void OnFrame() override;
-  void ShowCountdowns();
+  void OnFrame() override { ViewTime(); }
+  void ViewTime();
+  static void BuyAutoMining();
+
+  /// What the auto-mining button shows; -1 for its caption.
+  int shownSeconds_ = -1;
 };
 
 }  // namespace ember

@@ -18,10 +18,13 @@ class StageUI : public Component {
   void SetUp() { SetSldier(); }
   void SetSldier();
   void ValueChangeSldier();
+  /// For the arrows beside the slider, on which one pixel soon spans several stages.
+  void Step(int stages);
   void GoToStage();
 
  private:
   void OnCreate() override;
+  void Select(int stage);
   void Choose(int stage);
 };
 

@@ -1,0 +1,39 @@
+#include "mainscene/BackKey.h"
+
+#include "core/Core.h"
+#include "engine/Host.h"
+#include "engine/input/Input.h"
+#include "mainscene/tutorial/TutorialCon.h"
+#include "menus/UI_P_01.h"
+#include "ui/layers/UI_P_03.h"
+#include "ui/layers/UI_P_03_02.h"
+#include "ui/layers/UI_P_04.h"
+#include "ui/layers/UI_P_05.h"
+
+namespace ember {
+namespace {
+
+constexpr float kRepeatSeconds = 0.2f;
+
+bool CloseTopmost() {
+  if (UI_P_05::Get().CheckOpen() || UI_P_04::Get().CheckOpen()) return true;
+  // The tutorial points into what lies below the pop-ups, and has no way to open it again.
+  if (!TutorialCon::HasEnded()) return false;
+  return UI_P_03_02::Get().CheckOpen() || UI_P_03::Get().CheckOpen() || UI_P_01::Get().CheckOpen();
+}
+
+void SaveAndQuit() {
+  data().SaveJsonData();
+  QuitApp();
+}
+
+}  // namespace
+
+void BackKey::OnFrame() {
+  if (!isEscapeReady_ || !(input().IsHeld(Key::Escape) || input().IsHeld(Key::Space))) return;
+  isEscapeReady_ = false;
+  SetTimer(&BackKey::EscapeExitEnd, kRepeatSeconds);
+  if (!CloseTopmost()) UI_P_05::Get().OpenYes(CommonText("exit"), SaveAndQuit);
+}
+
+}  // namespace ember
