@@ -24,6 +24,8 @@ class TutorialCon : public SingleTon<TutorialCon> {
   std::string curState;
 
   static bool HasEnded();
+  /// A target is waited for, and no lines are shown.
+  bool IsPointing() const { return isPointing_; }
   /// The tutorial runs, and this is its target.
   bool IsAt(std::string_view target) const { return !HasEnded() && curState == target; }
   /// The tutorial is over, or this is its target.
@@ -44,6 +46,7 @@ class TutorialCon : public SingleTon<TutorialCon> {
   void ShowStep();
   void SetUpArrow();
   void MoveArrow();
+  void PassGoalThatIsMet();
   void HideArrow();
   void Finish();
 
