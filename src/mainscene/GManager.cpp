@@ -50,7 +50,7 @@ void GManager::SetUp() {
   }
   Watch([this]() -> const std::string& { return curStageData; },
         [this](const std::string&) {
-          TweenCon::TweenScaleUpToDown(lb_Stage->object(), kTitlePop, {});
+          TweenCon::TweenScaleUpToDown(lb_Stage->object(), kTitlePop);
           lb_Stage->SetText(UpdateStage());
         });
   if (acSkillUI) acSkillUI->SetUp();

@@ -40,7 +40,6 @@ class GManager : public SingleTon<GManager> {
 
   std::string curStageData;
   bool isAutoMining = false;
-  bool isMineOpen = false;
   bool isGold2X = false;
   bool isPower2x = false;
   bool isHP2x = false;

@@ -13,7 +13,6 @@ struct UiHooks {
   std::function<bool(std::string_view target)> tutorialAllows = [](std::string_view) { return true; };
   /// Moves the tutorial on if it waits for this target.
   std::function<void(std::string_view target)> completeTutorial = [](std::string_view) {};
-  std::function<void(bool isOpen)> setMineOpen = [](bool) {};
   Action checkAchivement = [] {};
   Action checkPresent = [] {};
   Action openMissionArrow = [] {};

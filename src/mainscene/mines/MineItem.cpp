@@ -14,9 +14,6 @@
 namespace ember {
 namespace {
 
-/// In front of the mine window.
-constexpr int kLuckyTextOrder = 6110;
-
 const std::string& MineText(std::string_view key) { return lang()["mine"][key].Text(); }
 
 }  // namespace
@@ -71,7 +68,7 @@ void MineItem::ClickEtrance() {
 
 void MineItem::YieldAtOnce() {
   data().GetMinerals(mine_->Key());
-  FloatText(CommonText("getrightnow"), object().Position(), kLuckyTextOrder);
+  FloatText(object().Position(), CommonText("getrightnow"));
 }
 
 }  // namespace ember

@@ -18,8 +18,9 @@ inline constexpr int kHud = 100;
 inline constexpr int kMenu = 200;
 inline constexpr int kWindows = 1000;
 inline constexpr int kWindowStep = 1000;
+/// Over the windows that it points into, and under the notices that the player has to close.
+inline constexpr int kTutorial = 2800;
 inline constexpr int kFloating = 6000;
-inline constexpr int kTutorial = 7000;
 inline constexpr int kPopUps = 8000;
 inline constexpr int kOutside = 9000;
 inline constexpr int kToast = 10000;

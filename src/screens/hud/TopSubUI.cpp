@@ -34,7 +34,7 @@ void TopSubUI::OpenSub(std::string_view nm) {
 }
 
 void TopSubUI::AskToEnterMeter() {
-  if (level().stageType != STAGETYPE::NOR) return Toast(CommonText("onlynor"));
+  if (level().stageType != STAGETYPE::NOR) return Toast("onlynor");
   UI_P_05::Get().OpenYes(CommonText("meterpop"), [] { level().SetStage(STAGETYPE::METER); });
 }
 

@@ -25,7 +25,7 @@ void TopUI::SetUp() {
 void TopUI::Follow(const std::string& balance, Ref<Label> label) {
   Watch([&balance]() -> const std::string& { return balance; },
         [label](const std::string& amount) {
-          TweenCon::TweenScaleUpToDown(label->object(), kPop, {});
+          TweenCon::TweenScaleUpToDown(label->object(), kPop);
           label->SetText(ToStringMoney(amount));
         });
 }

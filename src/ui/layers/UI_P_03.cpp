@@ -28,12 +28,10 @@ void UI_P_03::OpenRewardView(const std::string& icon) {
 void UI_P_03::OpenMine() {
   uiHooks().completeTutorial("mine");
   Show(mine);
-  uiHooks().setMineOpen(true);
 }
 
 void UI_P_03::CloseAll() {
   Close(curObj);
-  uiHooks().setMineOpen(false);
 }
 
 void UI_P_03::CloseAc() {
