@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/LevelManager.h"
-#include "battle/skills/SkillItem.h"
 #include "core/Core.h"
 #include "economy/auto/ActiveSkillUI.h"
 #include "engine/Host.h"
@@ -45,9 +44,6 @@ void GManager::OnFirstFrame() {
 
 void GManager::SetUp() {
   top->SetUp();
-  for (const Ref<SkillItem>& skill : skItem) {
-    if (skill) skill->SetUp();
-  }
   Watch([this]() -> const std::string& { return curStageData; },
         [this](const std::string&) {
           TweenCon::TweenScaleUpToDown(lb_Stage->object(), kTitlePop);
@@ -66,18 +62,13 @@ void GManager::SetUpDaily() {
 
 void GManager::OnPause(bool isPaused) {
   if (!isPaused) return;
-  Log("PAUSEW");
+  LogInfo("PAUSEW");
   data().StampLastConnection();
   MineTimeSave();
   data().SaveJsonData();
 }
 
-void GManager::MineTimeSave() {
-  mines->StoreTimes();
-  for (const Ref<SkillItem>& skill : skItem) {
-    if (skill) skill->SaveCurTime();
-  }
-}
+void GManager::MineTimeSave() { mines->StoreTimes(); }
 
 void GManager::Listner(Object*, const std::string& word) {
   if (word == "readytime") CheckGoldBreak();
@@ -91,10 +82,6 @@ void GManager::CheckGoldBreak() {
 }
 
 void GManager::OpenGoblinReward(const std::string& nm) { breakPop->SetUp_02(nm); }
-
-bool GManager::CheckSkillReadyInit() const {
-  return std::ranges::any_of(skItem, [](const Ref<SkillItem>& skill) { return skill->SkillInitReady(); });
-}
 
 void GManager::AddAchivement(bool isDaily, std::string_view type, std::string_view val) {
   if (CountQuest(player(), isDaily, type, val)) CheckAchivement();

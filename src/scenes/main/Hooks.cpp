@@ -24,7 +24,7 @@ Hooks::Game HooksOfCore() {
       .countMission = [](const std::string& type) { game().missionUI->UpdateData(type); },
       .stageType = [] { return level().stageType; },
       .selectedAmbush = [] { return level().curSelectAmbush; },
-      .rollDoubleMaterial = [] { return stats().Get2XMaterial(); },
+      .rollDoubleMaterial = [] { return stats().Get2XMATERIAL(); },
   };
 }
 
