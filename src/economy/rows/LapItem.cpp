@@ -48,12 +48,11 @@ std::string LapItem::GetCurPrice() const {
 }
 
 void LapItem::UpdateUI() {
-  img->SetSprite(Row()["sprite"].Text());
-  payIcon->SetSprite(Row()["payment"].Text());
+  icon->SetSprite(Row()["sprite"].Text());
   lb_Title->SetText(Title());
   lb_Content->SetText(TextsOf(lab_)[1].Text() + InHundredths(Entry().l_Val) + " > " + InHundredths(NextValue()) +
                       "(%)");
-  lb_Price->SetText(ToStringMoney(GetCurPrice()));
+  ShowPrice(Row()["payment"].Text(), GetCurPrice());
   // Only a lab's last entry is ever shown at its cap.
   btn->SetUsable(!IsAtMax());
 }
@@ -62,7 +61,7 @@ void LapItem::ClickUpgrade() {
   if (IsAtMax()) return;
   const std::string& payment = Row()["payment"].Text();
   if (!data().PossibleToPay(payment, GetCurPrice())) return Refuse("lackofdstone");
-  audio().EffSound("up");
+  Celebrate();
   data().PayPrice(payment, GetCurPrice());
 
   Lap& entry = Entry();

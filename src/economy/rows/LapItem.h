@@ -4,22 +4,14 @@
 
 #include "economy/rows/Lab.h"
 #include "engine/data/Node.h"
-#include "ui/Item.h"
+#include "ui/PricedItem.h"
 
 namespace ember {
 
-class Button;
-class Label;
-class Sprite;
-
 /// The row of a lab. It shows the entry that is being studied, and moves on to the next when that reaches its cap.
-class LapItem : public Item {
+class LapItem : public PricedItem {
  public:
   explicit LapItem(Lab lab) : lab_(lab) {}
-
-  Ref<Sprite> img, payIcon;
-  Ref<Label> lb_Title, lb_Content, lb_Price, lb_Btn;
-  Ref<Button> btn;
 
   /// `index` is the lab's CurrentEntry.
   void SetUp(int index) override;

@@ -15,15 +15,7 @@ constexpr float kGap = 6;
 template <class Row>
 Row& BuildLabRow(const Area& row) {
   Row& item = row.Add<Row>();
-  const RowParts parts = UpgradeRow(row, Do(item, &LapItem::ClickUpgrade));
-  LeanSword(parts.icon, 88);
-  item.img = parts.icon;
-  item.lb_Title = parts.title;
-  item.lb_Content = parts.value;
-  item.btn = parts.buy.button;
-  item.lb_Btn = parts.buy.caption;
-  item.payIcon = parts.buy.icon;
-  item.lb_Price = parts.buy.price;
+  LeanSword(PricedRow(row, item).icon, 88);
   return item;
 }
 
