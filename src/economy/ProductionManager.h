@@ -15,9 +15,6 @@ class Sprite;
 class SwordFunc;
 struct P_Sword;
 
-/// Swords of this number and above never merge.
-inline constexpr int kLastSword = 40;
-
 /// The length of a production stat that is a time: "MAKETIME", "AUTOCOMPOSE" or "AUTOMAKE".
 float ProductionSeconds(std::string_view stat);
 
@@ -52,6 +49,7 @@ class ProductionManager : public SingleTon<ProductionManager> {
   void BuringMode();
   void CheckAutoCompose();
   void CheckAutoProduction();
+  void CheckAutoActions();
 
   /// Replaces two pieces by the next sword, where `mover` lies.
   void Merge(SwordFunc& mover, SwordFunc& other);
@@ -86,11 +84,13 @@ class ProductionManager : public SingleTon<ProductionManager> {
   void ProducingSword();
   void UpdateUI();
   void EndArrowIn();
-  void CheckAutoActions();
   SwordFunc& TakePiece(Vec3 position) const;
   Vec3 DrawPoint() const;
   void RemovePiece(int key);
 
+  static constexpr float kSwordVolume = 0.6f;
+
+  /// Seconds left of the countdown, and whether one runs.
   float curProduction = 0;
   bool isReadyProduction = false;
   bool boardWasFilled_ = false;

@@ -9,8 +9,9 @@
 namespace ember {
 namespace {
 
-Object& TakeAt(std::string_view name, Vec3 position) {
+Object& TakeAt(std::string_view name, Vec3 position, Object* holder) {
   Object& floater = pool().GiveObj(name);
+  floater.SetParent(holder ? *holder : *pool().uiPoolPapa);
   floater.SetPosition(position);
   return floater;
 }
@@ -28,8 +29,8 @@ void RefuseWithText(const std::string& text, float volume) {
   audio().EffSound("fail", volume);
 }
 
-void FloatText(Vec3 position, const std::string& text) { TakeAt("info", position).Get<InfoUI>().SetUp(text); }
+void FloatText(Vec3 position, const std::string& text, Object* holder) { TakeAt("info", position, holder).Get<InfoUI>().SetUp(text); }
 
-void FloatIcon(Vec3 position, const std::string& sprite) { TakeAt("sprIinfo", position).Get<InfoSpr>().SetUp(sprite); }
+void FloatIcon(Vec3 position, const std::string& sprite, Object* holder) { TakeAt("sprIinfo", position, holder).Get<InfoSpr>().SetUp(sprite); }
 
 }  // namespace ember

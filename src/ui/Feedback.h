@@ -8,6 +8,8 @@
 // The short ways in which the game answers the player.
 namespace ember {
 
+class Object;
+
 /// A toast of a text from the language table's section "common".
 void Toast(std::string_view commonKey);
 void ToastText(const std::string& text);
@@ -16,7 +18,8 @@ void Refuse(std::string_view commonKey, float volume = 0.5f);
 void RefuseWithText(const std::string& text, float volume = 0.5f);
 
 /// A text or an icon that pops up over a world position of the UI camera, rises and is gone.
-void FloatText(Vec3 position, const std::string& text);
-void FloatIcon(Vec3 position, const std::string& sprite);
+/// It shows over everything, unless it is given a `holder` that lies further back.
+void FloatText(Vec3 position, const std::string& text, Object* holder = nullptr);
+void FloatIcon(Vec3 position, const std::string& sprite, Object* holder = nullptr);
 
 }  // namespace ember

@@ -35,9 +35,7 @@ void ActiveSkillItem::OnOff() {
   if (isBuring) return;
   audio().EffSound("btn");
   Switch(!isOn);
-  if (!isOn) return;
-  workshop().CheckAutoCompose();
-  workshop().CheckAutoProduction();
+  if (isOn) workshop().CheckAutoActions();
 }
 
 void ActiveSkillItem::Switch(bool on) {

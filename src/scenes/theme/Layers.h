@@ -13,7 +13,8 @@ inline constexpr Rect kFieldView{0, 92, 720, 418};
 
 /// Draw orders under the UI camera, with room above each for what its screen lifts.
 namespace order {
-inline constexpr int kBoard = 0;
+/// So far back that even what floats over the board stays behind an open menu.
+inline constexpr int kBoard = -7000;
 inline constexpr int kHud = 100;
 inline constexpr int kMenu = 200;
 inline constexpr int kWindows = 1000;
