@@ -1,10 +1,15 @@
 enable_testing()
 include(GoogleTest)
 
-# The fixtures. This links no floor: a program takes from it only what it uses, and brings the floors for that itself.
-ember_library(test_support FOLDERS tests/support LINKS GTest::gmock)
-target_include_directories(test_support PUBLIC tests tools)
+# The fixtures, compiled once: TempDir for every floor, and the others for tests of the whole game.
+add_library(test_support STATIC tests/support/TempDir.cpp)
+target_link_libraries(test_support PUBLIC GTest::gmock)
+target_include_directories(test_support PUBLIC src tests tools)
 target_compile_definitions(test_support PUBLIC EMBER_SOURCE_DIR=".." EMBER_ASSET_DIR="assets")
+ember_sources(game_fixtures tests/support)
+list(FILTER game_fixtures EXCLUDE REGEX "/TempDir\\.cpp$")
+add_library(game_support STATIC ${game_fixtures})
+target_link_libraries(game_support PUBLIC test_support harness)
 
 # ember_tests(<name> FOLDERS <folder>... LINKS <target>...): one test program, so a floor is tested without those above.
 function(ember_tests name)
@@ -15,7 +20,7 @@ function(ember_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LINKS} GTest::gmock_main)
-  if(harness IN_LIST ARG_LINKS)
+  if(game_support IN_LIST ARG_LINKS)
     add_dependencies(${name} art data sound)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
@@ -28,9 +33,9 @@ ember_tests(platform_tests FOLDERS tests/platform LINKS platform)
 ember_tests(core_tests FOLDERS tests/core LINKS core platform)
 ember_tests(content_tests FOLDERS tests/content LINKS core platform)
 ember_tests(ui_tests FOLDERS tests/ui LINKS ui platform)
-ember_tests(kit_tests FOLDERS tests/kit LINKS harness)
+ember_tests(kit_tests FOLDERS tests/kit LINKS game_support)
 ember_tests(game_tests FOLDERS tests/mainscene tests/economy tests/battle tests/menus tests/screens tests/play
-            LINKS harness)
+            LINKS game_support)
 add_dependencies(platform_tests data sound)
 add_dependencies(content_tests art data)
 add_test(NAME drive_protocol COMMAND ${PROJECT_SOURCE_DIR}/tests/play/drive.sh ${PROJECT_BINARY_DIR}/drive)
