@@ -1,7 +1,6 @@
 #include "ui/Feedback.h"
 
-#include "core/JsonManager.h"
-#include "core/sound/AudioManager.h"
+#include "core/Core.h"
 #include "ui/UIAlert.h"
 #include "ui/pool/Floaters.h"
 #include "ui/pool/PoolManager.h"
@@ -29,8 +28,17 @@ void RefuseWithText(const std::string& text, float volume) {
   audio().EffSound("fail", volume);
 }
 
-void FloatText(Vec3 position, const std::string& text, Object* holder) { TakeAt("info", position, holder).Get<InfoUI>().SetUp(text); }
+void ReportMission(const Component& sender) {
+  constexpr int kLastListeningMission = 16;
+  if (player().baseData.missionTutoIndex <= kLastListeningMission) sender.Raise("ev_UIItem", "mission");
+}
 
-void FloatIcon(Vec3 position, const std::string& sprite, Object* holder) { TakeAt("sprIinfo", position, holder).Get<InfoSpr>().SetUp(sprite); }
+void FloatText(Vec3 position, const std::string& text, Object* holder) {
+  TakeAt("info", position, holder).Get<InfoUI>().SetUp(text);
+}
+
+void FloatIcon(Vec3 position, const std::string& sprite, Object* holder) {
+  TakeAt("sprIinfo", position, holder).Get<InfoSpr>().SetUp(sprite);
+}
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "scenes/main/MainScene.h"
 
+#include "scenes/main/sidewindows/SideWindows.h"
 #include "scenes/windows/SharedWindows.h"
 #include "ui/layers/UI_P_03.h"
 #include "ui/layers/UI_P_03_02.h"
@@ -43,6 +44,9 @@ void BuildMainScene(Object& root) {
   BuildPools(scene);
   BuildNotices(scene.notices.screen, scene.notices.layer);
   BuildHeroRewardTable(scene.windows.screen, scene.windows.layer);
+  BuildQuestWindows(scene);
+  BuildPresentWindows(scene);
+  BuildOptionWindows(scene);
 
   WireHooks(scene);
 }

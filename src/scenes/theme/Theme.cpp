@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/JsonManager.h"
+#include "engine/widgets/Panel.h"
 #include "ui/PricedItem.h"
+#include "ui/Tab.h"
 #include "ui/motion/Flourish.h"
 
 namespace ember {
@@ -58,6 +60,14 @@ ButtonParts PriceButton(const Area& in, std::string name, Rect box, Action onCli
 
 ButtonParts CloseButton(const Area& in, Rect box, Action onClick) {
   return IconButton(in, "close", box, kGreyButton, "icon_close", {}, std::move(onClick));
+}
+
+Area TabFace(const Area& area, Tab& tab) {
+  const Area face = BareButton(area, "tab", area.Whole(), kIdleButton, Do(tab, &Tab::ClickThis)).area;
+  tab.litFace = face.Plate("lit", face.Whole(), kMainButton).Hide().object;
+  tab.lb_Title = face.Text("caption", {6, 2, area.size.x - 12, area.size.y - 2 - kLip}, kCaption);
+  tab.widget = tab.lb_Title->object().Add<Panel>();
+  return face;
 }
 
 Object& NoticeDot(const Area& on) {

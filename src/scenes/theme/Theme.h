@@ -8,6 +8,8 @@
 
 namespace ember {
 
+class Tab;
+
 class PricedItem;
 
 /// A button's or a window's action: `Do(row, &MineItem::ClickEtrance)`. Both live in the same scene.
@@ -40,6 +42,9 @@ ButtonParts PriceButton(const Area& in, std::string name, Rect box, Action onCli
                         std::string_view skin = look::kBuyButton);
 /// The grey cross, named "close".
 ButtonParts CloseButton(const Area& in, Rect box, Action onClick);
+
+/// Makes an area the face of a tab, with a button named "tab".
+Area TabFace(const Area& area, Tab& tab);
 
 /// The red dot on an area's top right corner, switched off.
 Object& NoticeDot(const Area& on);

@@ -13,6 +13,8 @@ class UI_P_03_02 : public SingleTon<UI_P_03_02>, public WindowLayer {
   void OpenAtt();
   void OpenStat();
   void OpenLan();
+  /// For a page that an outside service asks to have shown.
+  void OpenPage(Object& page) { Show(page); }
 
   void CloseAtt();
   void TutorialOffAtt() { Hide(attUI.object); }

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ember {
+
+struct MainScene;
+
+/// Quests and attendance.
+void BuildQuestWindows(MainScene& scene);
+/// The list of presents, and the mail.
+void BuildPresentWindows(MainScene& scene);
+/// The options, the language list and the leaderboard page.
+void BuildOptionWindows(MainScene& scene);
+
+}  // namespace ember
