@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/LevelManager.h"
+#include "battle/skills/SkillItem.h"
 #include "core/Core.h"
 #include "economy/auto/ActiveSkillUI.h"
 #include "engine/Host.h"
@@ -44,6 +45,9 @@ void GManager::OnFirstFrame() {
 
 void GManager::SetUp() {
   top->SetUp();
+  for (const Ref<SkillItem>& skill : skItem) {
+    if (skill) skill->SetUp();
+  }
   Watch([this]() -> const std::string& { return curStageData; },
         [this](const std::string&) {
           TweenCon::TweenScaleUpToDown(lb_Stage->object(), kTitlePop);
@@ -68,7 +72,12 @@ void GManager::OnPause(bool isPaused) {
   data().SaveJsonData();
 }
 
-void GManager::MineTimeSave() { mines->StoreTimes(); }
+void GManager::MineTimeSave() {
+  mines->StoreTimes();
+  for (const Ref<SkillItem>& skill : skItem) {
+    if (skill) skill->SaveCurTime();
+  }
+}
 
 void GManager::Listner(Object*, const std::string& word) {
   if (word == "readytime") CheckGoldBreak();
@@ -82,6 +91,10 @@ void GManager::CheckGoldBreak() {
 }
 
 void GManager::OpenGoblinReward(const std::string& nm) { breakPop->SetUp_02(nm); }
+
+bool GManager::CheckSkillReadyInit() const {
+  return std::ranges::any_of(skItem, [](const Ref<SkillItem>& skill) { return skill->SkillInitReady(); });
+}
 
 void GManager::AddAchivement(bool isDaily, std::string_view type, std::string_view val) {
   if (CountQuest(player(), isDaily, type, val)) CheckAchivement();

@@ -1,6 +1,13 @@
 #include "scenes/main/MainScene.h"
 
+#include "scenes/main/field/Field.h"
+#include "scenes/main/forge/Forge.h"
+#include "scenes/main/hud/Hud.h"
+#include "scenes/main/menu/MenuScene.h"
+#include "scenes/main/rewards/Rewards.h"
 #include "scenes/main/sidewindows/SideWindows.h"
+#include "scenes/main/skills/Skills.h"
+#include "scenes/main/tutorial/Tutorial.h"
 #include "scenes/windows/SharedWindows.h"
 #include "ui/layers/UI_P_03.h"
 #include "ui/layers/UI_P_03_02.h"
@@ -42,11 +49,23 @@ void BuildMainScene(Object& root) {
       .managers = root.AddChild("managers"),
   };
   BuildPools(scene);
+  BuildField(scene);
+  BuildForge(scene);
+  BuildHud(scene);
+  BuildSkills(scene);
+  BuildRewards(scene);
+  BuildMenu(scene);
+
   BuildNotices(scene.notices.screen, scene.notices.layer);
   BuildHeroRewardTable(scene.windows.screen, scene.windows.layer);
   BuildQuestWindows(scene);
   BuildPresentWindows(scene);
   BuildOptionWindows(scene);
+  BuildStatPage(scene);
+  BuildStagePicker(scene);
+  BuildMines(scene);
+  BuildHelp(scene);
+  BuildTutorial(scene);
 
   WireHooks(scene);
 }

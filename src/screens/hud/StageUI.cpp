@@ -12,11 +12,6 @@
 #include "ui/layers/UI_P_03.h"
 
 namespace ember {
-namespace {
-
-constexpr int kLastListeningMission = 16;
-
-}  // namespace
 
 void StageUI::OnCreate() {
   lb_Title->SetText(CommonText("stagelb"));
@@ -45,7 +40,7 @@ void StageUI::GoToStage() {
   if (!TutorialCon::HasEnded()) return;
   if (curVal == player().stageData.curStage) return Refuse("samestage");
   player().stageData.curStage = curVal;
-  if (player().baseData.missionTutoIndex <= kLastListeningMission) Raise("ev_UIItem", "mission");
+  ReportMission(*this);
   audio().EffSound("btn");
   level().SetStage(STAGETYPE::NOR);
   UI_P_03::Get().CloseAll();
