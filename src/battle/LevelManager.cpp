@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kStartDelay = 0.1f;
 constexpr float kSpawnDelay = 1;
-constexpr int kLastFixedMission = 16;
 
 void AskForReview() {
   const int stage = player().stageData.curStage;
@@ -138,7 +137,7 @@ void LevelManager::ClickLeft() {
   if (stageType != STAGETYPE::NOR || stage == 1) return;
   --stage;
   SetStage(STAGETYPE::NOR);
-  RefreshFixedMission();
+  ReportMission(*this);
 }
 
 void LevelManager::ClickRight() {
@@ -147,10 +146,6 @@ void LevelManager::ClickRight() {
   if (progress.curStage >= progress.bestStage) return Toast("alertstage");
   ++progress.curStage;
   SetStage(STAGETYPE::NOR);
-}
-
-void LevelManager::RefreshFixedMission() {
-  if (player().baseData.missionTutoIndex <= kLastFixedMission) Raise("ev_UIItem", "mission");
 }
 
 }  // namespace ember

@@ -115,7 +115,6 @@ class LevelManager : public SingleTon<LevelManager> {
   void SetUpField();
   void SetBg();
   void SetEnergyGroup();
-  void RefreshFixedMission();
   void ClearAllObj();
   void CancelStageSteps();
 

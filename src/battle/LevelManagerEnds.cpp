@@ -7,6 +7,7 @@
 #include "mainscene/GManager.h"
 #include "mainscene/InfoManger.h"
 #include "menus/UI_P_00.h"
+#include "ui/Feedback.h"
 
 // How the stage driver ends a stage: a clear, a fail, a time-out or the exit, and the way back to the normal stage.
 namespace ember {
@@ -69,7 +70,7 @@ void LevelManager::StageUpdate() {
   } else if (stageType == STAGETYPE::AMBUSH) {
     StageRewards::PayAmbush(curSelectAmbush);
     Raise("UI_Menu_2", "resetAmbush");
-    RefreshFixedMission();
+    ReportMission(*this);
     CallAfter(&LevelManager::AmbushCheck, kNoticeDelay);
   } else if (IsPrison(stageType)) {
     StageRewards::PayPrison(stageType == STAGETYPE::PRISONMAE);
