@@ -4,6 +4,7 @@
 #include "menus/UI_P_01_Contents.h"
 #include "menus/boards/BoardUI.h"
 #include "scenes/main/menu/Builders.h"
+#include "scenes/main/rewards/Rewards.h"
 
 namespace ember {
 
@@ -77,6 +78,7 @@ void BuildMenu(MainScene& scene) {
   BuildGrowthPanels(menu);
   BuildCarveWindow(scene);
   BuildDarkWorldPanels(menu);
+  BuildStorePanels(menu);
 }
 
 }  // namespace ember
