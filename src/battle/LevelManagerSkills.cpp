@@ -87,4 +87,10 @@ void LevelManager::AngelPowerDwon(float cool) { DebuffAll(solList, STAGETYPE::he
 
 void LevelManager::AngelStun(float cool) { StunAll(solList, cool); }
 
+void LevelManager::DKnightAttack(bool isBreath, const std::string& eff) {
+  if (!isGameReady) return;
+  const Node powers = tables().json_Dungeon["dragon"][isBreath ? "breathpower" : "power"];
+  StrikeAll(solList, powers[player().baseData.dragonClear].Text(), eff, "skill");
+}
+
 }  // namespace ember

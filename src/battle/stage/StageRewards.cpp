@@ -22,7 +22,6 @@ constexpr int kPrisonCoolDown = 300;
 constexpr int kMostPrisonGems = 5;
 constexpr int kFloorsPerExtraGem = 25;
 constexpr int kStonesPerAngerLevel = 10;
-constexpr int kLastDragon = 18;
 /// From hero_0 on.
 constexpr const char* kHeroStones[] = {"bluestone", "purflestone", "redstone", "yellowstone", "pinkstone"};
 
@@ -71,16 +70,25 @@ void AdvanceStage() {
   notices().CheckStore("growthpack");
 }
 
+void StartAmbushCoolDown(int number) {
+  StartCoolDown("ambush_" + std::to_string(number), kAmbushCoolDown + number * kCoolDownPerAmbush);
+}
+
+void PayAmbushSpoils(const std::string& stones, const std::string& souls) {
+  const Node types = tables().json_Dungeon["ambush"]["rewardtype"];
+  Pay({types[0].Text(), types[1].Text()}, {stones, souls});
+}
+
 void PayAmbush(int number) {
   StageData& progress = player().stageData;
   progress.ambushClear = std::max(progress.ambushClear, number);
-  StartCoolDown("ambush_" + std::to_string(number), kAmbushCoolDown + number * kCoolDownPerAmbush);
+  StartAmbushCoolDown(number);
   data().UpdateStageData(STAGETYPE::AMBUSH);
 
-  const Node types = tables().json_Dungeon["ambush"]["rewardtype"];
   const Node ranges = EnemyValues::AmbushEntry(number)["rewardnum"];
   const std::string stones = Roll(ranges[0]);
-  Pay({types[0].Text(), types[1].Text()}, {DoubledIf(stats().Get2XPROTECTSTONE(), stones), Roll(ranges[1])});
+  const std::string souls = Roll(ranges[1]);
+  PayAmbushSpoils(DoubledIf(stats().Get2XPROTECTSTONE(), stones), souls);
   CountDailyToo("ambush");
   data().BaseDataUpdate("ambush");
 }

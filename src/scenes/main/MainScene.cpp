@@ -1,5 +1,6 @@
 #include "scenes/main/MainScene.h"
 
+#include "scenes/main/dungeons/Dungeons.h"
 #include "scenes/main/field/Field.h"
 #include "scenes/main/forge/Forge.h"
 #include "scenes/main/hud/Hud.h"
@@ -50,6 +51,7 @@ void BuildMainScene(Object& root) {
   };
   BuildPools(scene);
   BuildField(scene);
+  BuildDungeonField(scene);
   BuildForge(scene);
   BuildHud(scene);
   BuildSkills(scene);

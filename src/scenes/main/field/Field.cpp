@@ -15,12 +15,6 @@ namespace {
 constexpr Color kSquadGreen = Color::Hex(0x5fd08a);
 constexpr int kBackgroundOrder = -100;
 
-Object& Anchor(Object& field, std::string name, Vec2 pixel) {
-  Object& anchor = field.AddChild(std::move(name));
-  anchor.localPosition = FieldPoint(pixel);
-  return anchor;
-}
-
 // Soldiers stand up to 72 px above and below their anchor, which leaves one line for those: the middle of the road.
 void BuildAnchors(Object& field, LevelManager& stage) {
   stage.soldierPos = Anchor(field, "front", {235, 425});
@@ -87,6 +81,12 @@ void BuildPrompts(const Area& hud, LevelManager& stage) {
 }
 
 }  // namespace
+
+Object& Anchor(Object& field, std::string name, Vec2 pixel) {
+  Object& anchor = field.AddChild(std::move(name));
+  anchor.localPosition = FieldPoint(pixel);
+  return anchor;
+}
 
 void DressHpBar(const Area& area, EnergyUi& bar, Color color) {
   area.Hide().Back("bar_track");

@@ -11,6 +11,9 @@ void BuildField(MainScene& scene);
 /// What the pools copy: units, effects and floating numbers.
 void AddFieldTemplates();
 
+/// An empty object on the field, at a pixel of the screen.
+Object& Anchor(Object& field, std::string name, Vec2 pixel);
+Rig& AddRig(Object& object, const std::string& name);
 /// Gives a unit its rig, on a child that flinches at hits. The object must have its Damage already.
 void AddFigure(Object& unit, const std::string& rig);
 

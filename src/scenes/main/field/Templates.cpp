@@ -1,5 +1,7 @@
 #include <glm/common.hpp>
 
+#include "battle/dungeons/AngelObj.h"
+#include "battle/dungeons/HeroObj.h"
 #include "battle/effects/DmgFont.h"
 #include "battle/effects/EffSkel.h"
 #include "battle/effects/EffSkelDragon.h"
@@ -25,12 +27,6 @@ constexpr float kPixelsPerFontSize = 9.5f;
 /// Half the box, in world units, over which numbers from one spot are fanned out.
 constexpr Vec2 kNumberFan{0.3f, 0.2f};
 constexpr float kLevelUpSeconds = 1.4f;
-
-Rig& AddRig(Object& object, const std::string& name) {
-  Rig& rig = object.Add<Rig>();
-  rig.Load(name);
-  return rig;
-}
 
 template <class Unit, class HitPoints>
 Template UnitOf(std::string rig) {
@@ -82,6 +78,12 @@ void BuildNumber(Object& number) {
 
 }  // namespace
 
+Rig& AddRig(Object& object, const std::string& name) {
+  Rig& rig = object.Add<Rig>();
+  rig.Load(name);
+  return rig;
+}
+
 void AddFigure(Object& unit, const std::string& rig) {
   Object& figure = unit.AddChild("figure");
   Flinch& flinch = figure.Add<Flinch>(AddRig(figure, rig));
@@ -92,8 +94,8 @@ void AddFieldTemplates() {
   Resources& all = resources();
   all.AddTemplate("obj/soldier", UnitOf<SoldierObj, Damage>("soldier"));
   all.AddTemplate("obj/prison", UnitOf<PrisonEnemyObj, DamageEnemy>("prison"));
-  all.AddTemplate("obj/hero", EffectOf<Damage>("hero"));
-  all.AddTemplate("obj/angel", EffectOf<DamageEnemy>("angel"));
+  all.AddTemplate("obj/hero", UnitOf<HeroObj, Damage>("hero"));
+  all.AddTemplate("obj/angel", UnitOf<AngelObj, DamageEnemy>("angel"));
   for (const std::string rig : kEnemyRigs) all.AddTemplate("obj/" + rig, UnitOf<EnemyObj, DamageEnemy>(rig));
 
   for (const std::string name : kEffectPools) all.AddTemplate("eff/" + name, EffectOf<EffSkel>("effects"));

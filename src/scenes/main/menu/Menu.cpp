@@ -3,6 +3,7 @@
 #include "menus/UI_P_01.h"
 #include "menus/UI_P_01_Contents.h"
 #include "menus/boards/BoardUI.h"
+#include "scenes/main/dungeons/Dungeons.h"
 #include "scenes/main/menu/Builders.h"
 #include "scenes/main/rewards/Rewards.h"
 
@@ -78,6 +79,7 @@ void BuildMenu(MainScene& scene) {
   BuildGrowthPanels(menu);
   BuildCarveWindow(scene);
   BuildDarkWorldPanels(menu);
+  BuildDungeonPanels(menu);
   BuildStorePanels(menu);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/skills/SkillItem.h"
 #include "battle/skills/SpiritObj.h"
 #include "mainscene/GManager.h"
+#include "scenes/main/field/Field.h"
 #include "ui/motion/Flourish.h"
 
 namespace ember {
@@ -46,20 +47,15 @@ AreaAttackCon& BuildMeteors(Object& field) {
   Object& sky = shower.AddChild("sky");
   AreaAttackCon& attack = shower.Add<AreaAttackCon>();
   for (std::size_t i = 0; i < attack.sks.size(); ++i) {
-    Object& meteor = sky.AddChild("meteor");
-    meteor.localPosition = FieldPoint(kImpacts[i]);
-    attack.sks[i] = meteor.Add<Rig>();
-    attack.sks[i]->Load("meteors");
+    attack.sks[i] = AddRig(Anchor(sky, "meteor", kImpacts[i]), "meteors");
   }
   return attack;
 }
 
 Object& BuildSpirit(Object& field) {
-  Object& holder = field.AddChild("spirit");
-  holder.localPosition = FieldPoint(kSpiritFoot);
+  Object& holder = Anchor(field, "spirit", kSpiritFoot);
   SpiritObj& spirit = holder.Add<SpiritObj>();
-  spirit.sk = holder.AddChild("figure").Add<Rig>();
-  spirit.sk->Load("spirit");
+  spirit.sk = AddRig(holder.AddChild("figure"), "spirit");
 
   Object& track = holder.AddChild("bar");
   track.Add<Sprite>("round", Vec2(64, 12)).color = kInk;

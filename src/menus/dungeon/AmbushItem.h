@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/Item.h"
+
+namespace ember {
+
+class Button;
+class Label;
+
+/// The row of one ambush: its spoils, and the way in or the time until it is ready again.
+class AmbushItem : public Item {
+ public:
+  Ref<Label> lb_Btn, lb_Title, lb_Soul, lb_Pstone, lb_lock;
+  Ref<Button> btn;
+  /// Covers the row, and so keeps presses from its button.
+  Ref<Object> lockObj;
+  /// From 0.
+  int myNum = 0;
+
+  void SetUp(int index) override;
+  void ClickUpgrade() override;
+
+ private:
+  void OnSwitchOn() override;
+  void DisplayTime();
+};
+
+}  // namespace ember

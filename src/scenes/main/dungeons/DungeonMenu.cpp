@@ -1,0 +1,128 @@
+#include "menus/boards/BoardUI.h"
+#include "menus/dungeon/AmbushItem.h"
+#include "menus/dungeon/DungeonPanels.h"
+#include "menus/dungeon/HeroItem.h"
+#include "menus/dungeon/PrisonUI.h"
+#include "menus/dungeon/RewardRows.h"
+#include "menus/dungeon/TriesBoard.h"
+#include "scenes/main/dungeons/Dungeons.h"
+
+namespace ember {
+
+using namespace look;
+
+namespace {
+
+/// The list under the board, less its margins.
+constexpr float kPageHeight = 294;
+
+/// A currency's icon, and beside it the label for its amount.
+Label& Amount(const Area& in, std::string currency, Rect box, const Type& type = kValue) {
+  const Area area = in.Child(currency, box);
+  area.Image("icon", {0, 0, box.h, box.h}, currency);
+  return area.Text("amount", {box.h + 4, 0, box.w - box.h - 4, box.h}, type.Left());
+}
+
+void BuildAmbushRow(Area row) {
+  AmbushItem& item = row.Add<AmbushItem>();
+  row.Back("panel_row");
+  IconWell(row, {9, 9, 76, 76}, "ambush_portrait");
+  item.lb_Title = row.Text("title", {98, 10, 360, 34}, kHeading.Left());
+  item.lb_Pstone = Amount(row, "pstone", {96, 48, 130, 32});
+  item.lb_Soul = Amount(row, "soul", {232, 48, 190, 32});
+  const ButtonParts enter =
+      TextButton(row, "enter", {506, 13, 184, 68}, kBuyButton, {}, Do(item, &AmbushItem::ClickUpgrade));
+  enter.button.disabledSprite = kGreyButton;
+  item.btn = enter.button;
+  item.lb_Btn = enter.caption;
+
+  const Area lock = row.Plate("lock", row.Inset(2), "round", kInk.WithAlpha(0.55f));
+  lock.Cover();
+  lock.Image("icon", {440, 21, 48, 48}, "icon_lock");
+  item.lb_lock = lock.Text("text", {496, 8, 192, 74}, kNote.Left().Wrapped());
+  item.lockObj = lock.object;
+}
+
+void BuildPrisonGate(const Area& page) {
+  PrisonUI& gate = page.Add<PrisonUI>();
+  page.Back("panel_row");
+  const Area cell = page.Plate("cell", {14, 14, 176, 176}, "panel_well");
+  cell.Image("glow", cell.Inset(6), "glow", kPlumLight);
+  cell.Image("inmate", cell.Inset(18), "prison_portrait");
+  gate.lb_Title = page.Text("title", {210, 20, 300, 56}, kTitle.Sized(40).Left());
+  gate.lb_Dstone = Amount(page, "dstone", {208, 86, 280, 44}, kValue.Sized(28));
+  gate.lb_Jem = Amount(page, "jem", {208, 138, 280, 44}, kValue.Sized(28));
+
+  const ButtonParts reset =
+      PriceButton(page, "reset", {536, 16, 148, 72}, Do(gate, &PrisonUI::InitPrison), kPlainButton);
+  reset.icon->SetSprite("jem");
+  reset.price->SetText(PrisonUI::kResetPrice);
+  gate.lb_Init = reset.caption;
+  const ButtonParts below =
+      TextButton(page, "below", {14, 204, 330, 76}, kBuyButton, {}, Do(gate, &PrisonUI::ClickMaePrison));
+  below.button.disabledSprite = kGreyButton;
+  gate.maeBtn = below.button;
+  gate.lb_MaeBtn = below.caption;
+  gate.lb_Btn =
+      TextButton(page, "enter", {356, 204, 330, 76}, kBuyButton, {}, Do(gate, &PrisonUI::ClickPrison)).caption;
+}
+
+void BuildHeroCard(Area card) {
+  HeroItem& item = card.Add<HeroItem>();
+  card.Back("panel_row");
+  item.icon = card.Image("portrait", card.Centred(6, 96, 96));
+  item.lb_HeroName = card.Text("name", card.Centred(102, 124, 50), kBody.Sized(19).Wrapped());
+  item.lb_HeroName->style.lineHeight = 1.1f;
+  const Area spoils =
+      BareButton(card, "rewards", card.Centred(156, 122, 56), kPlainButton, Do(item, &HeroItem::ClickRewardView)).area;
+  item.rewardIcon = spoils.Image("stone", {6, 11, 28, 28});
+  item.lb_RewardView = spoils.Text("caption", {33, 4, 84, 42}, kCaption.Sized(18).Outlined(2));
+  const ButtonParts fight = PriceButton(card, "enter", card.Centred(216, 122, 70), Do(item, &HeroItem::ClickChallenge));
+  fight.icon->SetSprite("jem");
+  fight.price->SetText(HeroItem::kPrice);
+  item.lb_Challbtn = fight.caption;
+}
+
+void BuildAngelCell(Area cell) {
+  AngelItem& item = cell.Add<AngelItem>();
+  cell.Back("panel_row");
+  item.lb_Title = cell.Text("title", cell.Centred(6, 120, 28), kBody.Sized(20));
+  item.lb_Reward = Amount(cell, "wing", {28, 34, 96, 28});
+}
+
+void BuildDragonCell(Area cell) {
+  DragonItem& item = cell.Add<DragonItem>();
+  cell.Back("panel_row");
+  item.portrait = IconWell(cell, {9, 9, 76, 76});
+  item.lb_Title = cell.Text("title", {96, 10, 200, 34}, kHeading.Left());
+  item.lb_Jem = Amount(cell, "jem", {94, 50, 104, 30}, kValue.Sized(20));
+  item.lb_Soul = Amount(cell, "soul", {202, 50, 136, 30}, kValue.Sized(20));
+  item.beatenMark = cell.Image("beaten", {296, 8, 40, 40}, "icon_check").object();
+}
+
+template <class Board>
+Board& BuildTriesBoard(const Area& area, void (Board::*click)()) {
+  Board& board = area.Add<Board>();
+  board.lb_Title = area.Text("title", {22, 12, 656, 40}, kHeading.Sized(28).In(kEmber).Left());
+  board.lb_Content = area.Text("text", {22, 54, 450, 138}, kBody.Sized(20).Left().Top().Wrapped());
+  board.lb_Btn = TextButton(area, "board_btn", {484, 76, 200, 88}, kMainButton, {}, Do(board, click)).caption;
+  return board;
+}
+
+}  // namespace
+
+void BuildDungeonPanels(MenuScene& menu) {
+  menu.AddRows(AmbushPanel(), kTallRowSize, BuildAmbushRow);
+
+  ContentsPanel prison = PrisonPanel();
+  prison.onFilled = [&contents = menu.contents.object] { contents.FindInChildren<PrisonUI>()->SetUp(); };
+  BuildPrisonGate(menu.AddPage(std::move(prison), kPageHeight));
+
+  menu.boardUI.ver_05 = BuildTriesBoard(menu.AddLayout("heroBoard"), &BoardVer_05::ClickBtn);
+  menu.AddRows(HeroPanel(), {135, kPageHeight}, BuildHeroCard, 5);
+  menu.boardUI.ver_06 = BuildTriesBoard(menu.AddLayout("angelBoard"), &BoardVer_06::ClickChallenge);
+  menu.AddRows(AngelPanel(), {135, 69}, BuildAngelCell, 5);
+  menu.AddRows(DragonPanel(), {347, kTallRowSize.y}, BuildDragonCell, 2);
+}
+
+}  // namespace ember
