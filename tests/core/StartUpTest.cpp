@@ -64,7 +64,7 @@ TEST_F(StartUp, ASaveIsPreparedButNotRewritten) {
 TEST_F(StartUp, TheOlderFileGoesOnlyOnceTheNewSaveIsWritten) {
   LeaveOlderFile();
   fs::remove(host().dataDir);
-  scratch.Put("data", "a file where the directory should be");
+  scratch.Write("data", "a file where the directory should be");
   Launch();
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("not saved")));
   EXPECT_THAT(shown.toasts, ElementsAre(CommonText("savefail")));
@@ -87,7 +87,7 @@ TEST_F(StartUp, EveryUnplayableSaveIsKeptAndANewGameStarts) {
                                           Encrypted("{}"),
                                           Encrypted(ObjectToJson(player()))};
   for (const std::string& save : saves) {
-    scratch.Put("data/data.json", save);
+    scratch.Write("data/data.json", save);
     Relaunch();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be played")));
     EXPECT_EQ(shown.notice, CommonText("savebroken"));
@@ -97,15 +97,15 @@ TEST_F(StartUp, EveryUnplayableSaveIsKeptAndANewGameStarts) {
 }
 
 TEST_F(StartUp, ASaveOfNullIsSimplyANewGame) {
-  scratch.Put("data/data.json", Encrypted("null"));
+  scratch.Write("data/data.json", Encrypted("null"));
   Launch();
   EXPECT_EQ(shown.notice, "");
   EXPECT_FALSE(Save().Read()->baseData.isTutorialEnd);
 }
 
 TEST_F(StartUp, TheBrokenSaveNoticeOutlastsTheNetworkAndVersionChecks) {
-  scratch.Put("datadata_1.dat", "not an object graph");
-  scratch.Put("data/cloud/database.json", R"({"version": "2.0"})");
+  scratch.Write("datadata_1.dat", "not an object graph");
+  scratch.Write("data/cloud/database.json", R"({"version": "2.0"})");
   Launch();
   TakeErrors();
   engine->Leave();

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <filesystem>
+
 #include "core/Core.h"
 #include "core/CoreManagers.h"
 #include "core/Hooks.h"
 #include "core/Settings.h"
 #include "core/save/SaveFile.h"
+#include "engine/base/Files.h"
 #include "engine/scene/Scenes.h"
 #include "platform/services/LocalServices.h"
 #include "support/EngineTest.h"
-#include "support/ScratchFolder.h"
+#include "support/TempDir.h"
 
 namespace ember {
 
@@ -65,7 +68,7 @@ class CoreTest : public EngineTest {
   }
   static SaveFile Save() { return SaveFile(host().dataDir, Setting("save_pass_phrase")); }
 
-  ScratchFolder scratch;
+  TempDir scratch;
   std::string deviceLanguage = "English";
   LocalServices* local = nullptr;
   Shown shown;

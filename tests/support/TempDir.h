@@ -13,7 +13,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::string& Path() const { return path_; }
-  /// Writes a file into it, and answers its path.
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  /// Writes a file and the folders that lead to it, and answers its path.
   std::string Write(const std::string& name, const std::string& text) const;
 
  private:

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 class Cloud : public CoreTest {
  protected:
   void LaunchWithDatabase(const std::string& json) {
-    scratch.Put("data/cloud/database.json", json);
+    scratch.Write("data/cloud/database.json", json);
     Relaunch();
   }
   void ExpectEndedWith(const char* toastKey) {
@@ -93,7 +93,7 @@ TEST_F(Cloud, ALoadOfNothingPlayableFailsAndChangesNothing) {
   data().LoadDataToServer();
   ExpectEndedWith("fail");
   for (const std::string& payload : {std::string("garbage"), ObjectToByteArray(Player())}) {
-    scratch.Put("data/cloud/data_1", payload);
+    scratch.Write("data/cloud/data_1", payload);
     data().LoadDataToServer();
     ExpectEndedWith("fail");
   }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/sound/SoundPlayer.h"
 #include "support/CoreTest.h"
 
@@ -24,7 +26,7 @@ class Audio : public CoreTest {
  protected:
   Audio() {
     for (const std::string clip : {"bgm/intro", "bgm/nor", "bgm/hero", "bgm/dragon", "eff/btn"})
-      scratch.Put("assets/sound/" + clip + ".ogg", "");
+      scratch.Write("assets/sound/" + clip + ".ogg", "");
     std::filesystem::create_directory_symlink(std::filesystem::absolute(EMBER_ASSET_DIR "/data"),
                                               scratch / "assets/data");
   }

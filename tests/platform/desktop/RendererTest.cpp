@@ -28,7 +28,6 @@ DrawItem Text(const std::vector<Glyph>& glyphs, float size, float outline = 0) {
 class RendererTest : public EngineTest {
  protected:
   std::string WriteAtlas() const {
-    std::filesystem::create_directory(temp.Path() + "/atlas");
     temp.Write("atlas/test.index", std::to_string(kPages));
     Image halves(2, 1, kRed);
     halves.At(1, 0) = kBlue;
@@ -68,7 +67,8 @@ TEST_F(RendererTest, BatchingNeverChangesWhatIsOnTop) {
   for (int i = 0; i < 400; ++i) {
     const int page = below(3), x = below(600), y = below(1100), width = 1 + below(100), height = 1 + below(100);
     list.push_back(Quad(page, Rect(x, y, width, height)));
-    for (int row = y; row < y + height; ++row) std::fill_n(&expected.At(x, row), width, std::array{kRed, kGreen, kBlue}[page]);
+    for (int row = y; row < y + height; ++row)
+      std::fill_n(&expected.At(x, row), width, std::array{kRed, kGreen, kBlue}[page]);
   }
   EXPECT_LT(renderer.Draw(list), 40);
   EXPECT_TRUE(canvas.image().pixels == expected.pixels);

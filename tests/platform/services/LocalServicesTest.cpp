@@ -2,9 +2,10 @@
 
 #include <thread>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "platform/services/StandInTest.h"
-#include "support/ScratchFolder.h"
+#include "support/TempDir.h"
 
 namespace ember {
 
@@ -23,7 +24,7 @@ class StandIns : public StandInTest {
   }
   std::vector<std::string> Take() { return std::exchange(heard, {}); }
 
-  ScratchFolder scratch;
+  TempDir scratch;
   LocalServices local{scratch / "data", Table::Parse("{}", "settings"), box, "1.0.0", LocalServices::Mode::Stepped};
   std::vector<std::string> heard;
 };
@@ -59,11 +60,11 @@ TEST_F(StandIns, AListenerHearsChangesUntilItStops) {
       local.database.Listen("a/b", [&](const auto& snapshot) { heard.push_back(snapshot.text.value_or("none")); });
   Frames();
   for (const char* value : {"1", "1", "\"two\""}) {
-    scratch.Put("data/cloud/database.json", std::string(R"({"a": {"b": )") + value + "}}");
+    scratch.Write("data/cloud/database.json", std::string(R"({"a": {"b": )") + value + "}}");
     local.database.Refresh();
     Frames();
   }
-  scratch.Put("data/cloud/database.json", "{}");
+  scratch.Write("data/cloud/database.json", "{}");
   local.database.Refresh();
   local.database.StopListening(listener);
   Frames();
