@@ -1,17 +1,13 @@
 #include "menus/MItem.h"
 
 #include "core/sound/AudioManager.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/Panel.h"
 #include "mainscene/InfoManger.h"
 #include "mainscene/tutorial/TutorialCon.h"
 
 namespace ember {
 
 void MItem::SetUp(const std::string& nm, const std::string& title) {
-  myName = nm;
-  object().name = "tab_" + nm;
-  lb_Title->SetText(title);
+  Tab::SetUp(nm, title);
   SetNewObj();
 }
 
@@ -23,9 +19,8 @@ void MItem::ClickThis() {
 }
 
 void MItem::SetOnOff(bool isTrue) {
+  Tab::SetOnOff(isTrue);
   SetNewObj();
-  widget->alpha = isTrue ? 1 : 0.5f;
-  litFace->SetActive(isTrue);
 }
 
 void MItem::SetNewObj() { newObj->SetActive(CheckNewObj()); }
@@ -33,16 +28,14 @@ void MItem::SetNewObj() { newObj->SetActive(CheckNewObj()); }
 bool MItem::CheckNewObj() const { return notices().IsTabMarked(myName); }
 
 void MItem::OnSwitchOn() {
-  Listen("UI_Menu", &MItem::OnPanelShown);
+  Tab::OnSwitchOn();
   Listen("payment", &MItem::OnPayment);
 }
 
 void MItem::OnSwitchOff() {
-  Unlisten("UI_Menu", &MItem::OnPanelShown);
+  Tab::OnSwitchOff();
   Unlisten("payment", &MItem::OnPayment);
 }
-
-void MItem::OnPanelShown(Object*, const std::string& key) { SetOnOff(key == myName); }
 
 void MItem::OnPayment(Object*, const std::string& word) {
   if (word == "valchange") SetNewObj();

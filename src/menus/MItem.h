@@ -1,34 +1,25 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "ui/Tab.h"
 
 namespace ember {
 
-class Label;
-class Panel;
-
 /// A tab of the open menu. It asks for its panel, and lights up only when it hears that the panel shows.
-class MItem : public Component {
+class MItem : public Tab {
  public:
-  /// Its alpha shows the selection.
-  Ref<Panel> widget;
-  Ref<Label> lb_Title;
-  Ref<Object> newObj;
-  /// The face of the selected tab.
-  Ref<Object> litFace;
-  /// The key of its panel, which also names its object.
-  std::string myName;
+  MItem() : Tab("UI_Menu") {}
 
-  void SetUp(const std::string& nm, const std::string& title);
-  void ClickThis();
-  void SetOnOff(bool isTrue);
+  Ref<Object> newObj;
+
+  void SetUp(const std::string& nm, const std::string& title) override;
+  void ClickThis() override;
+  void SetOnOff(bool isTrue) override;
   void SetNewObj();
   bool CheckNewObj() const;
 
  private:
   void OnSwitchOn() override;
   void OnSwitchOff() override;
-  void OnPanelShown(Object* sender, const std::string& key);
   void OnPayment(Object* sender, const std::string& word);
 };
 

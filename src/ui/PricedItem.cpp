@@ -1,6 +1,5 @@
 #include "ui/PricedItem.h"
 
-#include "core/DataManager.h"
 #include "core/lib/StringMoneyChanger.h"
 #include "core/sound/AudioManager.h"
 #include "engine/widgets/Label.h"
@@ -27,11 +26,6 @@ void PricedItem::Celebrate() const {
 
 void PricedItem::RefusePayment(std::string_view payment) {
   Refuse(payment == "pstone" ? "lackofpstone" : payment == "gold" ? "lackofgold" : "lackofjem");
-}
-
-void PricedItem::ReportToMission() const {
-  constexpr int kLastGuidedMission = 16;
-  if (player().baseData.missionTutoIndex <= kLastGuidedMission) Raise("ev_UIItem", "mission");
 }
 
 }  // namespace ember

@@ -23,8 +23,6 @@ class PricedItem : public Item {
   /// The sound and the little jump of a purchase.
   void Celebrate() const;
   static void RefusePayment(std::string_view payment);
-  /// Lets the mission widget look again, while its missions are still those that a purchase can meet.
-  void ReportToMission() const;
 };
 
 }  // namespace ember

@@ -19,9 +19,9 @@ class Tab : public Component {
   std::string myName;
 
   /// The name also names the tab's object.
-  void SetUp(const std::string& nm, const std::string& title);
-  void ClickThis();
-  void SetOnOff(bool isTrue);
+  virtual void SetUp(const std::string& nm, const std::string& title);
+  virtual void ClickThis();
+  virtual void SetOnOff(bool isTrue);
 
  protected:
   void OnSwitchOn() override { Listen(event_, &Tab::Listner); }

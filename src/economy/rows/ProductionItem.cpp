@@ -82,7 +82,7 @@ void ProductionItem::ClickUpgrade() {
   } else {
     RefusePayment(st.paymentType);
   }
-  ReportToMission();
+  ReportMission(*this);
   data().SaveData();
 }
 

@@ -61,7 +61,7 @@ void EnchantItem::ClickUpgrade() {
   } else {
     RefusePayment(Payment());
   }
-  ReportToMission();
+  ReportMission(*this);
 }
 
 bool EnchantItem::CheckPossiblePay() const { return !IsMax() && data().PossibleToPay(Payment(), Track().e_Price); }

@@ -1,4 +1,3 @@
-#include "engine/widgets/Panel.h"
 #include "menus/MItem.h"
 #include "menus/UI_P_01.h"
 #include "menus/UI_P_01_Contents.h"
@@ -18,11 +17,7 @@ constexpr Rect kContentsBox{0, 672, kContentsSize.x, kContentsSize.y};
 
 void BuildTab(Area area) {
   MItem& tab = area.Add<MItem>();
-  const Area face = BareButton(area, "tab", area.Whole(), kIdleButton, Do(tab, &MItem::ClickThis)).area;
-  tab.litFace = face.Plate("lit", face.Whole(), kMainButton).Hide().object;
-  tab.lb_Title = face.Text("caption", {6, 2, area.size.x - 12, area.size.y - 8}, kCaption);
-  tab.widget = tab.lb_Title->object().Add<Panel>();
-  tab.newObj = NoticeDot(face);
+  tab.newObj = NoticeDot(TabFace(area, tab));
 }
 
 void BuildTabBar(MainScene& scene) {
