@@ -40,7 +40,8 @@ Routine LevelManager::Begin() {
   if (!player().baseData.isFirstIn) {
     co_await Wait{kStartDelay};
     SetStage(STAGETYPE::NOR);
-    UI_P_03_02::Get().OpenAtt();
+    // During the tutorial the window cannot be closed.
+    if (player().baseData.isTutorialEnd) UI_P_03_02::Get().OpenAtt();
   }
   audio().PlayBgm("nor");
 }

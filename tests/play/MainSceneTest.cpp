@@ -3,6 +3,7 @@
 #include "mainscene/GManager.h"
 #include "mainscene/InfoManger.h"
 #include "mainscene/QuestProgress.h"
+#include "mainscene/boosts/BreakPop.h"
 #include "support/GameTest.h"
 #include "ui/layers/UI_P_03.h"
 #include "ui/layers/UI_P_03_02.h"
@@ -14,8 +15,11 @@ namespace {
 class MainSceneTest : public GameTest {
  protected:
   /// Enters the main scene, and puts away the attendance window that greets a returning player.
-  void Enter(const Edit& edit = {}) {
-    EnterMainScene(edit);
+  /// Without an edit, the game that runs is entered.
+  void Enter(const Edit& edit = [](Player&) {}) {
+    if (edit) StartFrom(edit);
+    Record().baseData.isFirstIn = false;
+    EnterMainScene();
     Wait(0.5);
     UI_P_03_02::Get().CheckOpen();
   }
@@ -65,10 +69,10 @@ TEST_F(MainSceneTest, AnAbsenceIsPaidFromHalfAnHour) {
   Enter();
   driver().Away(29 * 60 + 50);
   Wait(1);
-  EXPECT_FALSE(Shows(lang()["ui"]["breaktitle"].Text()));
+  EXPECT_FALSE(game().breakPop->myObj->IsOn());
   driver().Away(30 * 60 + 2);
   Wait(1);
-  EXPECT_TRUE(Shows(lang()["ui"]["breaktitle"].Text()));
+  EXPECT_TRUE(game().breakPop->myObj->IsOn());
 }
 
 TEST_F(MainSceneTest, TheQuestDotComesAtTheTargetAndAClaimedDailyStopsCounting) {
@@ -93,8 +97,8 @@ TEST_F(MainSceneTest, EachTabIsMarkedFromExactlyItsThreshold) {
   save.Dic_NorRelic.at("nor_5").rc_Lv = 2;
   save.SpiritData.sp_Price = "1000";
   save.Dic_Zerak.at("DOWNCOSTSOUL").dv_Val = "500";
-  save.dic_Sword.at(0) = {.power = "1", .lv = 20, .price = "7"};
-  save.dic_Mineral.at("mineral_2") = "999";
+  save.dic_Sword.at(0) = {.power = "1", .lv = 10, .price = "7"};
+  save.dic_Mineral.at("mineral_1") = "999";
   save.list_LapPro[0].l_Price = save.list_LapCom[0].l_Price = "40";
   save.list_LapCom[1].l_Price = "1";
   save.Dic_Zerak.at("HP").dv_Price = base.relicPrice = "12";
@@ -114,7 +118,7 @@ TEST_F(MainSceneTest, EachTabIsMarkedFromExactlyItsThreshold) {
       {"rare", base.wing, 12, &InfoManger::CheckRelic, "zerakrelic"},
       {"spirit", base.soul, 950, &InfoManger::CheckDarkWorld, "soul"},
       {"zerak", save.Dic_ZerakStone.at("bluestone"), 12, &InfoManger::CheckDarkWorld, "zerakstone"},
-      {"amplification", save.dic_Mineral.at("mineral_1"), 7, &InfoManger::CheckGrowth, "mineral"},
+      {"amplification", save.dic_Mineral.at("mineral_0"), 7, &InfoManger::CheckGrowth, "mineral"},
       {"lab", base.d_Stone, 40, &InfoManger::CheckGrowth, "dstone"},
       {"mileage", base.mile, 1000, &InfoManger::CheckStore, "mile"},
   };
@@ -140,7 +144,7 @@ TEST_F(MainSceneTest, AMineResumesWithItsSecondsAndOpensTheNextAtLevelThirty) {
   EXPECT_FALSE(notices().mineFlag->IsOn());
   Wait(20);
   Restart(600);
-  Enter();
+  Enter(nullptr);
   Open("side/mine");
   EXPECT_NEAR(Lib::ToInt(TextOf("rows/0/dig/caption")), 38, 2);
   EXPECT_EQ(MineralsOwned(), 0);
@@ -175,7 +179,7 @@ TEST_F(MainSceneTest, AutoMiningIsPaidOnceAndRestartsTheMinesUntilItRunsOut) {
 
   Restart();
   Record().Dic_PlayCool.at("automining") = 70;
-  Enter();
+  Enter(nullptr);
   Wait(190);
   EXPECT_EQ(Record().baseData.miningCounter, "2");
   EXPECT_EQ(Record().Dic_Mine.at("mine_0"), 50);

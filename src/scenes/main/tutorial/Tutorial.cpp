@@ -25,7 +25,7 @@ TutoContents& BuildTextBox(const Area& screen) {
   box.Add<PopIn>();
   const Area frame = box.Plate("frame", {16, 16, 136, 136}, "legend");
   frame.Image("smith", frame.Inset(10), "smith_portrait");
-  contents.lb_Con = box.Text("line", {168, 20, 500, 128}, kBody.Sized(24).In(kInk).Left().Top().Wrapped());
+  contents.lb_Con = box.Text("line", {168, 34, 510, 104}, kBody.Sized(26).In(kInk).Left().Top().Wrapped());
   contents.spr = box.Image("more", {642, 120, 36, 36}, "icon_down");
   return contents;
 }
