@@ -18,8 +18,8 @@ namespace {
 void BuildMineralCell(Area cell) {
   MineralItem& item = cell.Add<MineralItem>();
   cell.Back("panel_pill");
-  item.sp = cell.Image("icon", {0, 0, 38, 38});
-  item.lb_Number = cell.Text("amount", {34, 4, cell.size.x - 43, 28}, kBody.Sized(19).Right());
+  item.sp = cell.Image("icon", {4, 0, 36, 36});
+  item.lb_Number = cell.Text("amount", {42, 3, cell.size.x - 54, 28}, kBody.Sized(20).Right());
 }
 
 void BuildMineRow(Area row) {
@@ -44,7 +44,7 @@ void BuildMineRow(Area row) {
 }  // namespace
 
 void BuildMines(MainScene& scene) {
-  const auto [window, title] = Window(scene.windows.screen, "mines", {680, 1056});
+  const auto [window, title] = Window(scene.windows.screen, "mines", {680, 1084});
   MineUI& ui = window.Add<MineUI>();
   ui.lb_Maintitle = title;
   ui.lb_BoardContent = window.Text("about", {32, kWindowTop, 410, 80}, kBody.Sized(21).Left().Wrapped());
@@ -52,9 +52,9 @@ void BuildMines(MainScene& scene) {
       TextButton(window, "auto", {456, kWindowTop + 4, 200, 72}, kMainButton, {}, Do(ui, &MineUI::ClickAuto));
   ui.lb_BoardBtn = autoMine.caption;
 
-  Grid& minerals = CellGrid(window, "minerals", {101, 38}, BuildMineralCell, 6, 5, 148);
+  Grid& minerals = CellGrid(window, "minerals", {154, 36}, BuildMineralCell, 4, 5, 144);
   minerals.object().Add<MineralUI>().tr = minerals;
-  ui.grid = CellGrid(window, "rows", {632, 106}, BuildMineRow, 1, 6, 244);
+  ui.grid = CellGrid(window, "rows", {632, 106}, BuildMineRow, 1, 6, 274);
   WindowCross(window, Do(scene.windows.layer, &UI_P_03::CloseMine));
   scene.windows.layer.mine = {window.object, Do(ui, &MineUI::SetUp)};
 
