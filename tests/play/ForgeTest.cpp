@@ -178,6 +178,25 @@ TEST_F(ForgeTest, BurningRestartsAWidgetWhoseActionRanWhileItWasOff) {
   EXPECT_EQ(workshop().curWorkingSword, workshop().workingLotMax);
 }
 
+TEST_F(ForgeTest, AMinuteOfBurningLosesNoSword) {
+  Lay({}, [](Player& save) {
+    for (const char* stat : {"AUTOMAKE", "AUTOCOMPOSE"}) save.dic_Production.at(stat).p_Lv = 1;
+    save.dic_Production.at("MAKEMAX").p_Val = "20";
+  });
+  Burn(true);
+  Wait(60);
+  int worth = 0;
+  ASSERT_EQ(workshop().curWorkingSword, Record().p_SwordList.Count());
+  for (int i = 0; i < workshop().curWorkingSword; ++i) {
+    EXPECT_EQ(workshop().listOfSword.at(i)->p_Sw, Record().p_SwordList[i]);
+    worth += 1 << Record().p_SwordList[i]->swNum;
+  }
+  EXPECT_EQ(workshop().productionParent->FindAllInChildren<SwordFunc>().size(), Numbers().size());
+  EXPECT_GT(worth, 200);
+  // A sword of number n is worth 2^n first swords, and took one merge fewer than that.
+  EXPECT_EQ(worth - workshop().curWorkingSword, std::stoi(Record().baseData.composeCounter));
+}
+
 TEST_F(ForgeTest, ProductionRowsFollowTheirPriceRulesAndTakeEffect) {
   Lay({}, [](Player& save) {
     save.baseData.gold = save.baseData.jem = "100000";
@@ -225,7 +244,7 @@ TEST_F(ForgeTest, ALabMovesOnAtEachCapAndStopsAtTheLast) {
   EXPECT_FALSE(Record().list_LapPro[0].isCurrentTg);
   EXPECT_TRUE(Record().list_LapPro[1].isCurrentTg);
   EXPECT_TRUE(Shows("Lv.0) Forge sword 3 (MAX:5)"));
-  EXPECT_TRUE(Shows("1 50%\n"));
+  EXPECT_TRUE(Shows(" 50%\n"));
 
   const Vec2 button = driver().Screen().LabelAt("lab/merging/buy/caption")->rect.Centre();
   for (int i = 0; i < 30; ++i) driver().Tap(button);

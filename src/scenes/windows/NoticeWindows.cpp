@@ -102,6 +102,7 @@ void AddFloaterTemplates() {
     object.Add<InfoUI>().lb = SetType(object.AddChild("text").Add<Label>(), kCaption.Sized(26).In(kEmber));
   });
   resources().AddTemplate("eff/sprIinfo", [](Object& object) {
+    object.order = order::kFloating;
     object.Add<InfoSpr>().spr = object.AddChild("icon").Add<Sprite>("", Vec2(34, 34));
   });
 }

@@ -16,9 +16,9 @@ void BuildForgeButton(const Area& board, ProductionManager& shop) {
   const Area button =
       BareButton(board, "forge", {250, 1078, 220, 94}, kMainButton, Do(shop, &ProductionManager::Production)).area;
   button.Image("anvil", {14, 4, 66, 66}, "icon_anvil");
-  shop.tx_Production = button.Text("stock", {82, 5, 126, 62}, kTitle.Sized(27));
+  shop.tx_Production = button.Text("stock", {82, 5, 126, 58}, kTitle.Sized(26));
   shop.tx_Production->style.lineHeight = 1.08f;
-  shop.proBtnImg = Bar(button, "countdown", {14, 67, 192, 16}, kCream).fill;
+  shop.proBtnImg = Bar(button, "countdown", {14, 68, 192, 15}, kCream).fill;
 }
 
 void BuildAutoWidget(Area cell) {
@@ -30,11 +30,11 @@ void BuildAutoWidget(Area cell) {
   item.spr_Front = button.Image("left", icon, {}, kInk.WithAlpha(0.65f));
   item.spr_Front->fill = Sprite::Fill::Upward;
   item.slider = cell.Add<ProgressBar>(*item.spr_Front);
-  item.lb_OnOff = button.Text("state", {4, 50, 72, 24}, kCaption.Sized(20).In(kMint));
 
   const Area veil = button.Plate("off", button.Inset(3), "round", kInk.WithAlpha(0.5f));
   veil.Image("lock", veil.Centred(10, 36, 36), "icon_lock");
   item.lockIcon = veil.Hide().object;
+  item.lb_OnOff = button.Text("state", {4, 50, 72, 24}, kCaption.Sized(20));
 }
 
 }  // namespace

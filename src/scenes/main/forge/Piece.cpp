@@ -24,7 +24,7 @@ constexpr int kHeldOrder = order::kMenu - order::kBoard - 10;
 /// How a piece moves in each of its poses. While it is held, the pieces that it could merge with glow.
 class PieceLook : public Component {
  public:
-  /// The body is the sword; the fittings, its shadow and number, stay on the floor.
+  /// Only the body swells and shrinks, so that the touch box keeps its size.
   Ref<Object> body, shadow, badge, glow;
 
   void Show(PiecePose pose) {
