@@ -9,5 +9,6 @@ inline constexpr int kHeroStage = 150;
 inline constexpr int kZerakStage = 150;
 inline constexpr int kAngelStage = 250;
 inline constexpr int kRareRelicStage = 250;
+inline constexpr int kDragonStage = 500;
 
 }  // namespace ember

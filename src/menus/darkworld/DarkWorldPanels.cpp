@@ -2,6 +2,7 @@
 
 #include "core/JsonManager.h"
 #include "engine/widgets/Grid.h"
+#include "mainscene/Unlocks.h"
 #include "mainscene/tutorial/TutorialCon.h"
 #include "menus/boards/BoardUI.h"
 #include "menus/darkworld/Sp_SkillItem.h"
@@ -18,7 +19,7 @@ ContentsPanel SpiritPanel() {
 
 ContentsPanel ZerakPanel() {
   return {.key = "zerak",
-          .lock = {.stage = 150, .seenMark = 5},
+          .lock = {.stage = kZerakStage, .seenMark = 5},
           .board = &BoardUI::SetUpVer_04,
           .rows = [](Grid& grid) { grid.Fill<ZerakItem>(tables().json_Dark["zerak"]["itemtype"].Count()); }};
 }

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "engine/widgets/Grid.h"
+#include "mainscene/Unlocks.h"
 #include "menus/boards/BoardUI.h"
 #include "menus/dungeon/AmbushItem.h"
 #include "menus/dungeon/DungeonActions.h"
@@ -64,16 +65,24 @@ void FillDragons(Grid& grid) {
 }  // namespace
 
 ContentsPanel AmbushPanel() {
-  return {.key = "ambush", .lock = {10, 0}, .board = ShowAmbushBoard, .rows = FillAmbushes, .resetWord = "resetAmbush"};
+  return {.key = "ambush",
+          .lock = {kAmbushStage, 0},
+          .board = ShowAmbushBoard,
+          .rows = FillAmbushes,
+          .resetWord = "resetAmbush"};
 }
 
 ContentsPanel PrisonPanel() {
-  return {.key = "prison", .lock = {50, 1}, .board = ShowPrisonBoard, .resetWord = "resetprison", .resetScrolls = true};
+  return {.key = "prison",
+          .lock = {kPrisonStage, 1},
+          .board = ShowPrisonBoard,
+          .resetWord = "resetprison",
+          .resetScrolls = true};
 }
 
 ContentsPanel HeroPanel() {
   return {.key = "hero",
-          .lock = {150, 2},
+          .lock = {kHeroStage, 2},
           .board = &BoardUI::SetUpVer_05,
           .rows = FillHeroes,
           .isBuiltOnce = true,
@@ -81,13 +90,16 @@ ContentsPanel HeroPanel() {
 }
 
 ContentsPanel AngelPanel() {
-  return {
-      .key = "angel", .lock = {250, 3, " "}, .board = &BoardUI::SetUpVer_06, .rows = FillAngels, .isBuiltOnce = true};
+  return {.key = "angel",
+          .lock = {kAngelStage, 3, " "},
+          .board = &BoardUI::SetUpVer_06,
+          .rows = FillAngels,
+          .isBuiltOnce = true};
 }
 
 ContentsPanel DragonPanel() {
   return {.key = "dragon",
-          .lock = {500, 3, " "},
+          .lock = {kDragonStage, 3, " "},
           .board = ShowDragonBoard,
           .rows = FillDragons,
           .resetWord = "resetdragon",
