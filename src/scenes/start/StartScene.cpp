@@ -29,6 +29,43 @@ class LateCaption : public Component {
   std::string key_;
 };
 
+/// A soldier who stands and breathes, and now and then tries his sword.
+class Drill : public Component {
+ public:
+  Drill(int soldier, float rest) : look_(std::to_string(soldier)), rest_{rest} {}
+
+ private:
+  void OnFirstFrame() override { StartRoutine(Practise()); }
+
+  Routine Practise() {
+    Rig& rig = object().Get<Rig>();
+    for (int swing = 0;; swing = 1 - swing) {
+      rig.Play(look_ + "_sol_idle", true);
+      co_await rest_;
+      const std::string attack = look_ + "_sol_atk_" + std::to_string(swing);
+      rig.Play(attack, false);
+      co_await Wait{rig.LengthOf(attack)};
+    }
+  }
+
+  std::string look_;
+  Wait rest_;
+};
+
+struct Guard {
+  Vec2 feet;
+  /// Below 0 sideways to face left.
+  Vec2 scale;
+  int soldier;
+  const char* sword;
+  float rest;
+};
+
+constexpr Guard kGuards[] = {{{84, 858}, {1.15f, 1.15f}, 4, "3_sword", 4.3f},
+                             {{636, 858}, {-1.15f, 1.15f}, 9, "7_sword", 5.9f},
+                             {{166, 912}, {1.55f, 1.55f}, 24, "17_sword", 1.6f},
+                             {{554, 912}, {-1.55f, 1.55f}, 27, "22_sword", 3.1f}};
+
 void Caption(Label& label, std::string key) { label.object().Add<LateCaption>(std::move(key)); }
 
 /// It stands outside the scene, as later scenes use it too.
@@ -49,6 +86,12 @@ void BuildStats() {
 
 void BuildTitle(const Area& screen, DataManager& manager) {
   screen.Figure("picture", screen.size / 2.f, "title", "idle");
+  for (const Guard& guard : kGuards) {
+    Rig& figure = screen.Figure("guard", guard.feet, "soldier");
+    figure.SetSkin(guard.sword);
+    figure.object().localScale = guard.scale;
+    figure.object().Add<Drill>(guard.soldier, guard.rest);
+  }
   screen.Image("glow", screen.Centred(60, 700, 300), "glow", kEmber.WithAlpha(0.22f)).stretches = true;
   manager.lb_Tit = screen.Text("name", screen.Centred(130, 660, 140), kTitle.Sized(108).In(kEmber).Outlined(9));
   Caption(screen.Text("tagline", screen.Centred(272, 600, 44), kCaption.Sized(30)), "tagline");

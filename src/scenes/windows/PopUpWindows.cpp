@@ -22,7 +22,7 @@ Area SmallWindow(const Area& screen, std::string name, float height, std::string
   const WindowParts window = Window(screen, std::move(name), {600, height});
   window.title.object().Parent()->SetActive(false);
   const Area medal = window.area.Plate("medal", window.area.Centred(-38, 84, 84), "disc", kInk);
-  medal.Image("face", medal.Inset(4), "disc", kPlumLight);
+  medal.Image("face", medal.Inset(4), "disc", kEmber);
   medal.Image("icon", medal.Inset(14), icon);
   return window.area;
 }

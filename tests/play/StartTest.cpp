@@ -1,0 +1,96 @@
+#include <filesystem>
+
+#include "core/Core.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Scenes.h"
+#include "support/GameTest.h"
+#include "ui/layers/UI_P_04.h"
+#include "ui/layers/UI_P_05.h"
+
+namespace ember {
+namespace {
+
+class StartTest : public GameTest {
+ protected:
+  bool Reaches(const std::string& scene) {
+    return WaitUntil([&] { return scenes().ActiveName() == scene; }, 5);
+  }
+};
+
+TEST_F(StartTest, ThePrologueIsToldOnceAndSkippingGivesTheTypedText) {
+  Start();
+  TapOn("start");
+  ASSERT_TRUE(Reaches("proSc"));
+  for (int picture = 0; picture < 5; ++picture) {
+    std::string whole;
+    for (const Node line : lang()["prologue"][std::to_string(picture)]) whole += "\n" + line.Text();
+    Wait(picture % 2 == 0 ? 8 : 1);
+    if (picture % 2 == 1) TapOn("skip");
+    EXPECT_EQ(TextOf("story"), whole);
+    TapOn("next");
+  }
+  ASSERT_TRUE(Reaches("mainSc"));
+
+  Restart();
+  TapOn("start");
+  EXPECT_TRUE(Reaches("loadingSc"));
+  EXPECT_TRUE(Reaches("mainSc"));
+}
+
+TEST_F(StartTest, WithoutANetworkThePopUpStaysUntilThereIsOne) {
+  prepare = [](Driver& game) { game.Net(false); };
+  Start();
+  TapOn("conPop/ok");
+  EXPECT_TRUE(Shows(CommonText("notinternet")));
+  driver().Net(true);
+  TapOn("conPop/ok");
+  TapOn("start");
+  EXPECT_TRUE(Reaches("proSc"));
+}
+
+TEST_F(StartTest, ABrokenSaveIsAnnouncedUntilThePlayerAnswers) {
+  std::filesystem::create_directories(options.dataDir);
+  WriteFileAtomically(options.dataDir + "/data.json", "not a save");
+  Start();
+  Wait(3);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the save cannot be played")));
+  EXPECT_TRUE(Shows(CommonText("savebroken")));
+  TapOn("conPop/ok");
+  TapOn("start");
+  EXPECT_TRUE(Reaches("proSc"));
+}
+
+using WindowLayersTest = GameTest;
+
+TEST_F(WindowLayersTest, TheRewardGridShowsAndCreditsAllButTheToastOnlyTheFirst) {
+  EnterMainScene();
+  UI_P_04::Get().OpenReward({"soul", "wing", "dstone"}, {"1", "2", "3"});
+  UI_P_04::Get().OpenReward({"wing", "soul"}, {"1500", "9"});
+  Wait(0.3);
+  EXPECT_EQ(TextOf("cells/0/amount"), "1.50a");
+  EXPECT_ANY_THROW(TextOf("cells/2/amount"));
+  TapOn("reward/ok");
+
+  UI_P_04::Get().OpenReward({"wing", "soul"}, {"1500", "9"}, false, true);
+  EXPECT_FALSE(UI_P_04::Get().IsOpen());
+  EXPECT_TRUE(Shows(Lib::Frame(CommonText("wing"), 1500)));
+  EXPECT_EQ(Record().baseData.wing, "3002");
+  EXPECT_EQ(Record().baseData.soul, "10");
+  Wait(1.5);
+  EXPECT_FALSE(Shows(Lib::Frame(CommonText("wing"), 1500)));
+}
+
+TEST_F(WindowLayersTest, AQuestionRunsItsActionOnlyOnYesAndKeepsItForTheNext) {
+  EnterMainScene();
+  int answers = 0;
+  UI_P_05::Get().OpenYes("first", [&] { ++answers; });
+  TapOn("yesPop/no");
+  EXPECT_EQ(answers, 0);
+  UI_P_05::Get().OpenYes("second", {});
+  TapOn("yesPop/yes");
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(UI_P_05::Get().IsOpen());
+}
+
+}  // namespace
+}  // namespace ember
