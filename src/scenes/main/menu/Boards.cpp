@@ -38,7 +38,11 @@ BoardVer_01& BuildBuyBoard(const Area& area) {
 
 BoardVer_02& BuildTextBoard(const Area& area) {
   BoardVer_02& board = area.Add<BoardVer_02>();
-  board.lb_Title = area.Text("title", {22, 8, 656, 36}, kBoardTitle);
+  board.lb_Title = area.Text("title", {22, 8, 400, 36}, kBoardTitle);
+  float x = 440;
+  for (const char* icon : {"carve_power", "carve_gold", "carve_hp", "carve_stun", "carve_kill"}) {
+    area.Image(icon, {std::exchange(x, x + 50), 8, 42, 42}, icon);
+  }
   board.lb_Contents = area.Text("text", {22, 44, 656, 154}, kBody.Sized(19).Left().Top().Wrapped());
   return board;
 }
@@ -51,9 +55,10 @@ BoardVer_03& BuildSpiritBoard(const Area& area) {
   board.lb_Title = area.Text("title", {kPastNiche, 8, 310, 38}, kBoardTitle);
   board.lb_Content = area.Text("text", {kPastNiche, 44, 316, 78}, kBody.Sized(20).Left());
   const Rect gauge{kPastNiche, 124, 502, 28};
+  area.Image("rim", Rect::Around(gauge.Centre(), gauge.Size() + 4.f), "bar_fill", kPlumLight);
   board.slide = Bar(area, "gauge", gauge, Color::Hex(0x7de8e0));
   board.lb_SliderVal = area.Text("percent", gauge, kCaption.Sized(19));
-  board.lb_Info = area.Text("info", {kPastNiche, 153, 502, 44}, kNote.Sized(17).Left());
+  board.lb_Info = area.Text("info", {kPastNiche, 155, 502, 43}, kNote.Sized(17).Left());
   const ButtonParts feed = PriceButton(area, "spirit_btn", {504, 26, 182, 84}, Do(board, &BoardVer_03::ClickUpgrade));
   feed.icon->SetSprite("soul");
   board.lb_Btn = feed.caption;

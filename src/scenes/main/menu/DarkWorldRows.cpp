@@ -12,14 +12,14 @@ namespace {
 void BuildSkillRow(Area row) {
   Sp_SkillItem& item = row.Add<Sp_SkillItem>();
   row.Back("panel_row");
-  item.sp_Icon = IconWell(row, {8, 15, 64, 64});
-  item.lb_Title = row.Text("title", {86, 6, 600, 32}, kHeading.Left());
-  item.lb_Content = row.Text("value", {86, 37, 600, 50}, kValue.Sized(20).Left());
-  item.lb_Content->style.lineHeight = 1.15f;
+  item.sp_Icon = IconWell(row, {8, 11, 64, 64});
+  item.lb_Title = row.Text("title", {86, 4, 600, 32}, kHeading.Left());
+  item.lb_Content = row.Text("value", {86, 31, 600, 50}, kValue.Sized(19).Left());
+  item.lb_Content->style.lineHeight = 1.12f;
 
   const Area lock = row.Plate("lock", row.Inset(3), "round", kInk.WithAlpha(0.55f));
-  lock.Image("icon", {84, 22, 44, 44}, "icon_lock");
-  item.lb_Lock = lock.Text("text", {138, 22, 540, 44}, kHeading.In(kLilac).Left());
+  lock.Image("icon", {84, 18, 44, 44}, "icon_lock");
+  item.lb_Lock = lock.Text("text", {138, 18, 540, 44}, kHeading.In(kLilac).Left());
   item.lockObj = lock.object;
 }
 

@@ -28,11 +28,11 @@ Area MenuScene::AddLayout(std::string name) const {
 }
 
 void MakeRoomForTwoLines(const RowParts& parts) {
-  parts.title.object().localPosition.y = -25;
-  parts.value.object().localPosition.y = 15;
+  parts.title.object().localPosition.y = -23;
+  parts.value.object().localPosition.y = 13;
   parts.value.style.box.y = 50;
-  parts.value.style.fontSize = 20;
-  parts.value.style.lineHeight = 1.15f;
+  parts.value.style.fontSize = 19;
+  parts.value.style.lineHeight = 1.12f;
 }
 
 }  // namespace ember

@@ -32,8 +32,8 @@ struct MenuScene {
   const ListParts& ListOf(const ContentsPanel& panel) const { return panel.board ? halfScroll : norScroll; }
 };
 
-/// For rows whose value takes two lines; three of them fill the list under the board.
-inline constexpr Vec2 kTallRowSize{700, 94};
+/// For rows whose value takes two lines; under the board a fourth peeps in, so the list shows that it scrolls.
+inline constexpr Vec2 kTallRowSize{700, 86};
 /// Moves a tall row's title up, and lets its value take two lines.
 void MakeRoomForTwoLines(const RowParts& parts);
 

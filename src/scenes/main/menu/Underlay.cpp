@@ -18,8 +18,7 @@ void BuildUnderlay(MainScene& scene) {
   niche.object.order = -1;
   Halo(niche, niche.size / 2.f, 200, Color::Hex(0x9b6bff));
   layer.myObj = niche.object;
-  layer.spiritAnim = niche.Figure("spirit", {88, 182}, "spirit");
-  layer.spiritAnim->object().SetScale(1.1f);
+  layer.spiritAnim = niche.Figure("spirit", {92, 178}, "spirit");
   layer.spiritAnim->SetActive(false);
   layer.de_Obj = niche.Figure("zerak", {88, 180}, "zerak", "idle").object();
   layer.de_Obj->SetScale(0.41f);
