@@ -63,8 +63,8 @@ void LevelManager::SetStage(STAGETYPE type) {
   } else if (type != STAGETYPE::AMBUSH) {
     SetDungeon();
   }
-  if (outPop) outPop->SetActive(type != STAGETYPE::NOR);
-  if (spiritObj) spiritObj->SetActive(type == STAGETYPE::NOR);
+  outPop->SetActive(type != STAGETYPE::NOR);
+  spiritObj->SetActive(type == STAGETYPE::NOR);
   isGameStarted = true;
   Raise("stagechange", ToString(type));
 }
@@ -77,7 +77,7 @@ void LevelManager::SetAmbushStage(int number) {
 }
 
 void LevelManager::SetNorStage(bool showsTitle) {
-  if (outPop) outPop->SetActive(false);
+  outPop->SetActive(false);
   stageType = STAGETYPE::NOR;
   SetUpField();
   if (showsTitle) UI_P_00::Get().OpenTrasition(GManager::GetStageNor(player().stageData.curStage), AskForReview);
@@ -94,7 +94,7 @@ void LevelManager::SetUpField() {
   CancelStageSteps();
   isEndClaimed_ = isGameReady = false;
   enemyTotalHp = "0";
-  if (kind.hidesGoblin && goblin) goblin->SetActive(false);
+  if (kind.hidesGoblin) goblin->SetActive(false);
   ClearAllObj();
   SetEnergyGroup();
   SetBg();
@@ -112,8 +112,8 @@ void LevelManager::CancelStageSteps() {
 }
 
 void LevelManager::ClearAllObj() {
-  if (dragonEff) dragonEff->SetActive(false);
-  if (stageType != STAGETYPE::ANGEL && anBossObj) anBossObj->SetActive(false);
+  dragonEff->SetActive(false);
+  if (stageType != STAGETYPE::ANGEL) anBossObj->SetActive(false);
   for (UnitList* side : {&enemyList, &solList, &fallen_}) {
     for (const Ref<Obj>& unit : std::exchange(*side, {})) unit->SetActive(false);
   }
@@ -124,7 +124,7 @@ void LevelManager::SetEnergyGroup() {
   solEnergy->SetActive(stageType == STAGETYPE::NOR);
   const auto shown = StageKind::Of(stageType).bar;
   for (const StageKind& kind : StageKind::All()) {
-    if (kind.bar && this->*kind.bar) (this->*kind.bar)->SetActive(kind.bar == shown);
+    if (kind.bar) (this->*kind.bar)->SetActive(kind.bar == shown);
   }
 }
 

@@ -50,7 +50,7 @@ void LevelManager::RemoveObj(Obj& unit) {
 void LevelManager::RemoveSoldier(Obj& soldier) { std::erase(solList, &soldier); }
 
 void LevelManager::StageClear() {
-  if (areaAtkObj) PauseAreaAttack();
+  PauseAreaAttack();
   StageUpdate();
   if (stageType == STAGETYPE::ANGEL) {
     AngelClear();
@@ -80,7 +80,7 @@ void LevelManager::StageUpdate() {
 }
 
 void LevelManager::StageFail() {
-  if (areaAtkObj) PauseAreaAttack();
+  PauseAreaAttack();
   if (stageType == STAGETYPE::NOR) {
     if (int& stage = player().stageData.curStage; stage > 1) --stage;
     SetNorStage(true);
@@ -100,7 +100,7 @@ void LevelManager::StageFail() {
 void LevelManager::GoToNor() {
   if (stageType == STAGETYPE::NOR || stageType == STAGETYPE::NONE) return;
   if (stageType == STAGETYPE::ANGEL) return StageFail();
-  if (areaAtkObj) PauseAreaAttack();
+  PauseAreaAttack();
   stageType = STAGETYPE::NOR;
   notices().CheckDunAll();
   Raise("payment", "valchange");

@@ -20,13 +20,13 @@ constexpr float kMusterInterval = 1;
 }  // namespace
 
 void LevelManager::SetEnemyNor() {
-  if (spiritObj) spiritObj->SetActive(true);
+  spiritObj->SetActive(true);
   Spawner(*this).SpawnNormalWave(player().stageData.curStage);
   MeetEnemies(*enemyEnergy, enemyTotalHp);
 }
 
 void LevelManager::SetAmbush() {
-  if (goblin) goblin->SetActive(false);
+  goblin->SetActive(false);
   Spawner(*this).SpawnAmbush(EnemyValues::AmbushEntry(curSelectAmbush));
   MeetEnemies(*ambushEnergy, enemyTotalHp);
 }
@@ -36,7 +36,7 @@ void LevelManager::SetPrison_Second() { SetPrisonFloor(player().stageData.prison
 void LevelManager::SetPrisonMae_Second() { SetPrisonFloor(player().stageData.prisonStage.pr_Floor - 1); }
 
 void LevelManager::SetPrisonFloor(int floor) {
-  if (goblin) goblin->SetActive(false);
+  goblin->SetActive(false);
   Spawner(*this).SpawnPrisoners(floor);
   MeetEnemies(*prisonEnergy, enemyTotalHp);
 }
@@ -61,7 +61,7 @@ void LevelManager::SetMeter_02() {
 }
 
 void LevelManager::SetDragon_02() {
-  if (dragonEff) dragonEff->SetActive(true);
+  dragonEff->SetActive(true);
   audio().PlayBgm("dragon");
   Spawner(*this).ShowBoss(*dragonObj, EnemyValues::Dragon(player().baseData.dragonClear));
   game().SetCurStageData();
@@ -92,13 +92,13 @@ void LevelManager::StartFight() {
   isGameReady = true;
   Raise("gamecon", "startstage");
   Raise("ev_UIItem", "skillrestart");
-  if (areaAtkObj) StartAreaAttck();
+  StartAreaAttck();
 }
 
 void LevelManager::CheckGoblin() {
   if (!player().baseData.isTutorialEnd || stageType != STAGETYPE::NOR) return;
-  if (!goblin || goblin->object().IsOn() || !stats().GoldGoblinActive()) return;
-  if (goblin) goblin->SetActive(true);
+  if (goblin->object().IsOn() || !stats().GoldGoblinActive()) return;
+  goblin->SetActive(true);
   goblin->SetUp();
   audio().EffSound("goblinshowup");
 }

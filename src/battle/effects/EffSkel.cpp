@@ -19,7 +19,7 @@ constexpr float kCoinRestSeconds = 1;
 
 void EffSkel::OnCreate() {
   PerEngine<EffectOrder>() = {};
-  sk = object().Get<Rig>();
+  sk = object().FindInChildren<Rig>();
   sk->OnEvent([this](const std::string& event) { HandleEvent(event); });
 }
 

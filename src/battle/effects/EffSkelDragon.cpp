@@ -6,7 +6,7 @@
 namespace ember {
 
 void EffSkelDragon::OnCreate() {
-  sk = object().Get<Rig>();
+  sk = object().FindInChildren<Rig>();
   sk->OnEvent([this](const std::string& event) {
     if (event == "end") SetActive(false);
   });

@@ -72,7 +72,7 @@ bool Damage::UnderPerOfHp(const std::string& per) const {
 
 void Damage::MakeFont(const std::string& amount, bool isCritical, std::string_view type) {
   const std::string figure = StringMoneyChanger::ToStringMoney(amount);
-  const Vec3 start = Above(object(), NumberHeight(level().stageType));
+  const Vec3 start = Above(ob->Figure(), NumberHeight(level().stageType));
   Take<DmgFont>("dmgfont", start).SetUp(isCritical ? "CRITICAL\n" + figure : figure, start, isCritical, type);
 }
 
@@ -86,7 +86,7 @@ Vec3 Damage::HitPoint() const {
 
 Vec3 Damage::PointOnBody(float lowest, float highest) const {
   const float aside = Lib::GetRanValue(-kHalfBodyWidth, kHalfBodyWidth);
-  return object().Position() + Vec3(aside, Lib::GetRanValue(lowest, highest), 0);
+  return ob->Figure().Position() + Vec3(aside, Lib::GetRanValue(lowest, highest), 0);
 }
 
 }  // namespace ember

@@ -37,7 +37,7 @@ void EnemyObj::DropGold() {
   if (stats().Get2XGold()) amount = Lib::TimesBiginteger(amount, "2");
   const float sideways = Lib::GetRanValue(-0.01f, 0.01f);
   const float upward = Lib::GetRanValue(0.8f, 1.2f);
-  Take<EffSkel>("ef_heroskill", Above(object(), kCoinHeight))
+  Take<EffSkel>("ef_heroskill", Above(Figure(), kCoinHeight))
       .TweenGo_2("gold", kCoinOrder, sideways, upward, kCoinSeconds);
   data().PlusReward("gold", amount);
   audio().EffSound("coin");

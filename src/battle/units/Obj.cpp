@@ -85,6 +85,8 @@ void Obj::PlayMotion(std::string_view motion, bool loop) {
   sk->Play(Lib::CombineString({unitStr.animNumber, motions_, motion}), loop);
 }
 
+Object& Obj::Figure() const { return sk->object(); }
+
 void Obj::Stun(float cool) {
   if (dmg->isDead) return;
   ChangeState(STATE::STUN);

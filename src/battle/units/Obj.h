@@ -40,6 +40,9 @@ class Obj : public Component {
   virtual void ChangeState(STATE ss);
   virtual Obj* GetClosestTarget();
 
+  /// Where the unit is seen, and so where its effects belong. The scene may draw it a little off its own position.
+  Object& Figure() const;
+
   /// A further stun starts the count again.
   void Stun(float cool);
   void EndStun();

@@ -133,9 +133,9 @@ void SoldierObj::MakeCarveEff() {
 
 void SoldierObj::ShowCarve() {
   if (!carve.picture.empty()) {
-    Take<EffSkel>("ef_angel", Above(object(), kCarvePictureHeight), &object()).SetUp(carve.picture);
+    Take<EffSkel>("ef_angel", Above(Figure(), kCarvePictureHeight), &Figure()).SetUp(carve.picture);
   }
-  ShowFieldText(carve.carveTxt, Above(object(), kCarveTextHeight));
+  ShowFieldText(carve.carveTxt, Above(Figure(), kCarveTextHeight));
 }
 
 void SoldierObj::SetSkill(const std::string& skill) {
@@ -147,7 +147,7 @@ void SoldierObj::SetSkill(const std::string& skill) {
 void SoldierObj::MakeEff(std::string_view skill, bool isLoop, float cool) {
   for (const SkillPicture& picture : kSkillPictures) {
     if (picture.skill != skill) continue;
-    Take<EffSkel>(picture.pool, object().Position(), &object()).SetUp(picture.animation, isLoop, cool);
+    Take<EffSkel>(picture.pool, Figure().Position(), &Figure()).SetUp(picture.animation, isLoop, cool);
   }
 }
 
@@ -158,13 +158,13 @@ void SoldierObj::GetSkillFromHero(STAGETYPE st, float tt) {
     isSpeedDebuff = true;
     SetTimer(&SoldierObj::DebuffSpeedEnd, tt);
     MakeEff(isFromAngel ? "angel_1" : "speeddown", true, tt);
-    ShowFieldText("slow", Above(object(), kDebuffTextHeight));
+    ShowFieldText("slow", Above(Figure(), kDebuffTextHeight));
   } else if (st == STAGETYPE::hero_4) {
     isPowerDebuff = true;
     SetTimer(&SoldierObj::DebuffPowerEnd, tt);
     if (!isFromAngel) return;
     MakeEff("angel_2", true, tt);
-    ShowFieldText("power down", Above(object(), kDebuffTextHeight));
+    ShowFieldText("power down", Above(Figure(), kDebuffTextHeight));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/bars/HeroEnergyUI.h"
 #include "battle/units/DamageKinds.h"
 #include "battle/units/DarkStoneObj.h"
+#include "scenes/main/field/Crowd.h"
 #include "ui/motion/Flourish.h"
 
 namespace ember {
@@ -106,6 +107,7 @@ void BuildField(MainScene& scene) {
   LevelManager& stage = scene.Manager<LevelManager>();
   BuildBackground(scene.field, stage);
   BuildAnchors(scene.field, stage);
+  scene.field.Add<Crowd>();
   BuildMeterStone(scene.field, stage);
   const Area hud = scene.hud.Child("battle", scene.hud.Whole());
   BuildBars(hud, stage);

@@ -14,7 +14,8 @@ void AddFieldTemplates();
 /// An empty object on the field, at a pixel of the screen.
 Object& Anchor(Object& field, std::string name, Vec2 pixel);
 Rig& AddRig(Object& object, const std::string& name);
-/// Gives a unit its rig, on a child that flinches at hits. The object must have its Damage already.
+/// Gives a unit its rig, which keeps its place in the Crowd and flinches at hits. The object must have its Damage
+/// already.
 void AddFigure(Object& unit, const std::string& rig);
 
 /// Where a dungeon's one HP bar stands on the screen.

@@ -10,6 +10,7 @@
 #include "battle/units/EnemyObj.h"
 #include "battle/units/SoldierObj.h"
 #include "engine/data/Resources.h"
+#include "scenes/main/field/Crowd.h"
 #include "scenes/main/field/Field.h"
 #include "scenes/main/field/Flinch.h"
 #include "ui/pool/ParticleLife.h"
@@ -19,35 +20,44 @@ namespace {
 
 constexpr const char* kEnemyRigs[] = {"mon_farmer", "mon_human",  "mon_gnome",    "mon_dwarf", "mon_elf",
                                       "mon_anima",  "mon_kentar", "mon_humansol", "mon_holy",  "mon_machine"};
-constexpr const char* kEffectPools[] = {"ef_hit0", "ef_hit1", "ef_heroskill", "ef_angel", "dkstoneeff"};
+constexpr const char* kEffectPools[] = {"ef_heroskill", "ef_angel", "dkstoneeff"};
 
-/// Lifts texts over every effect.
+/// These lift effects over every figure, and texts over every effect.
+constexpr int kEffectOrder = 50;
 constexpr int kTextOrder = 200;
-constexpr float kPixelsPerFontSize = 9.5f;
+constexpr float kPixelsPerFontSize = 8.2f;
+/// Those who come by the dozen are drawn a little small, to leave air between them.
+constexpr float kRankScale = 0.88f;
+/// A dozen sparks at once must not hide whom they hit.
+constexpr float kSparkScale = 0.72f;
 /// Half the box, in world units, over which numbers from one spot are fanned out.
-constexpr Vec2 kNumberFan{0.3f, 0.2f};
+constexpr Vec2 kNumberFan{0.42f, 0.26f};
 constexpr float kLevelUpSeconds = 1.4f;
 
 template <class Unit, class HitPoints>
-Template UnitOf(std::string rig) {
-  return [rig](Object& unit) {
+Template UnitOf(std::string rig, float scale = 1) {
+  return [rig, scale](Object& unit) {
     unit.Add<HitPoints>();
     AddFigure(unit, rig);
+    unit.FindInChildren<Stance>()->object().SetScale(scale);
     unit.Add<Unit>();
   };
 }
 
 template <class Effect>
-Template EffectOf(std::string rig) {
-  return [rig](Object& effect) {
-    AddRig(effect, rig);
+Template EffectOf(std::string rig, float scale = 1) {
+  return [rig, scale](Object& effect) {
+    Object& picture = effect.AddChild("picture");
+    picture.order = kEffectOrder;
+    picture.SetScale(scale);
+    AddRig(picture, rig);
     effect.Add<Effect>();
   };
 }
 
 /// Plays by itself whenever it is taken from its pool.
 class LevelUpShow : public Component {
-  void OnSwitchOn() override { object().Get<Rig>().Play("hero_lvup", false); }
+  void OnSwitchOn() override { object().FindInChildren<Rig>()->Play("hero_lvup", false); }
 };
 
 void BuildLevelUpShow(Object& effect) {
@@ -72,8 +82,7 @@ Text& AddText(Object& holder, Vec2 offset) {
 void BuildNumber(Object& number) {
   const float copy = static_cast<float>(number.Parent()->ChildCount());
   const Vec2 place = glm::fract(copy * Vec2(0.7549f, 0.5698f)) * 2.f - 1.f;
-  AddText<DmgFont>(number, place * kNumberFan + Vec2(0, kNumberFan.y)).colors = {look::kCream, look::kRed, look::kEmber,
-                                                                                 Color::Hex(0x8ff0e0)};
+  AddText<DmgFont>(number, place * kNumberFan).colors = {look::kCream, look::kRed, look::kEmber, Color::Hex(0x8ff0e0)};
 }
 
 }  // namespace
@@ -85,20 +94,23 @@ Rig& AddRig(Object& object, const std::string& name) {
 }
 
 void AddFigure(Object& unit, const std::string& rig) {
-  Object& figure = unit.AddChild("figure");
+  Object& figure = unit.AddChild("stance").Add<Stance>().object().AddChild("figure");
   Flinch& flinch = figure.Add<Flinch>(AddRig(figure, rig));
   unit.Get<Damage>().onHit = Do(flinch, &Flinch::Start);
 }
 
 void AddFieldTemplates() {
   Resources& all = resources();
-  all.AddTemplate("obj/soldier", UnitOf<SoldierObj, Damage>("soldier"));
-  all.AddTemplate("obj/prison", UnitOf<PrisonEnemyObj, DamageEnemy>("prison"));
+  all.AddTemplate("obj/soldier", UnitOf<SoldierObj, Damage>("soldier", kRankScale));
+  all.AddTemplate("obj/prison", UnitOf<PrisonEnemyObj, DamageEnemy>("prison", kRankScale));
   all.AddTemplate("obj/hero", UnitOf<HeroObj, Damage>("hero"));
   all.AddTemplate("obj/angel", UnitOf<AngelObj, DamageEnemy>("angel"));
-  for (const std::string rig : kEnemyRigs) all.AddTemplate("obj/" + rig, UnitOf<EnemyObj, DamageEnemy>(rig));
+  for (const std::string rig : kEnemyRigs)
+    all.AddTemplate("obj/" + rig, UnitOf<EnemyObj, DamageEnemy>(rig, kRankScale));
 
   for (const std::string name : kEffectPools) all.AddTemplate("eff/" + name, EffectOf<EffSkel>("effects"));
+  all.AddTemplate("eff/ef_hit0", EffectOf<EffSkel>("effects", kSparkScale));
+  all.AddTemplate("eff/ef_hit1", EffectOf<EffSkel>("effects", kSparkScale));
   all.AddTemplate("eff/dragoneff", EffectOf<EffSkelDragon>("dragon_hit"));
   all.AddTemplate("eff/herolveff", BuildLevelUpShow);
 
