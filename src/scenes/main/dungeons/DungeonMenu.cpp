@@ -26,20 +26,20 @@ Label& Amount(const Area& in, std::string currency, Rect box, const Type& type =
 void BuildAmbushRow(Area row) {
   AmbushItem& item = row.Add<AmbushItem>();
   row.Back("panel_row");
-  IconWell(row, {9, 9, 76, 76}, "ambush_portrait");
-  item.lb_Title = row.Text("title", {98, 10, 360, 34}, kHeading.Left());
-  item.lb_Pstone = Amount(row, "pstone", {96, 48, 130, 32});
-  item.lb_Soul = Amount(row, "soul", {232, 48, 190, 32});
+  IconWell(row, {8, 7, 72, 72}, "ambush_portrait");
+  item.lb_Title = row.Text("title", {98, 7, 360, 34}, kHeading.Left());
+  item.lb_Pstone = Amount(row, "pstone", {96, 43, 130, 32});
+  item.lb_Soul = Amount(row, "soul", {232, 43, 190, 32});
   const ButtonParts enter =
-      TextButton(row, "enter", {506, 13, 184, 68}, kBuyButton, {}, Do(item, &AmbushItem::ClickUpgrade));
+      TextButton(row, "enter", {506, 10, 184, 66}, kBuyButton, {}, Do(item, &AmbushItem::ClickUpgrade));
   enter.button.disabledSprite = kGreyButton;
   item.btn = enter.button;
   item.lb_Btn = enter.caption;
 
   const Area lock = row.Plate("lock", row.Inset(2), "round", kInk.WithAlpha(0.55f));
   lock.Cover();
-  lock.Image("icon", {440, 21, 48, 48}, "icon_lock");
-  item.lb_lock = lock.Text("text", {496, 8, 192, 74}, kNote.Left().Wrapped());
+  lock.Image("icon", {440, 17, 48, 48}, "icon_lock");
+  item.lb_lock = lock.Text("text", {496, 4, 192, 74}, kNote.Left().Wrapped());
   item.lockObj = lock.object;
 }
 
@@ -93,19 +93,21 @@ void BuildAngelCell(Area cell) {
 void BuildDragonCell(Area cell) {
   DragonItem& item = cell.Add<DragonItem>();
   cell.Back("panel_row");
-  item.portrait = IconWell(cell, {9, 9, 76, 76});
-  item.lb_Title = cell.Text("title", {96, 10, 200, 34}, kHeading.Left());
-  item.lb_Jem = Amount(cell, "jem", {94, 50, 104, 30}, kValue.Sized(20));
-  item.lb_Soul = Amount(cell, "soul", {202, 50, 136, 30}, kValue.Sized(20));
+  item.portrait = IconWell(cell, {8, 7, 72, 72});
+  item.lb_Title = cell.Text("title", {96, 7, 200, 34}, kHeading.Left());
+  item.lb_Jem = Amount(cell, "jem", {94, 44, 104, 30}, kValue.Sized(20));
+  item.lb_Soul = Amount(cell, "soul", {202, 44, 136, 30}, kValue.Sized(20));
   item.beatenMark = cell.Image("beaten", {296, 8, 40, 40}, "icon_check").object();
 }
 
 template <class Board>
-Board& BuildTriesBoard(const Area& area, void (Board::*click)()) {
+Board& BuildTriesBoard(const Area& area, const char* emblem, void (Board::*click)()) {
   Board& board = area.Add<Board>();
-  board.lb_Title = area.Text("title", {22, 12, 656, 40}, kHeading.Sized(28).In(kEmber).Left());
-  board.lb_Content = area.Text("text", {22, 54, 450, 138}, kBody.Sized(20).Left().Top().Wrapped());
-  board.lb_Btn = TextButton(area, "board_btn", {484, 76, 200, 88}, kMainButton, {}, Do(board, click)).caption;
+  const BoardFace face = DressBoard(area, emblem);
+  board.lb_Title = face.title;
+  board.lb_Content = face.text;
+  board.lb_Btn = TextButton(area, "board_btn", kBoardButton, kMainButton, {}, Do(board, click)).caption;
+  board.lb_Btn->style.fontSize = kCaption.size;
   return board;
 }
 
@@ -118,9 +120,9 @@ void BuildDungeonPanels(MenuScene& menu) {
   prison.onFilled = [&contents = menu.contents.object] { contents.FindInChildren<PrisonUI>()->SetUp(); };
   BuildPrisonGate(menu.AddPage(std::move(prison), kPageHeight));
 
-  menu.boardUI.ver_05 = BuildTriesBoard(menu.AddLayout("heroBoard"), &BoardVer_05::ClickBtn);
+  menu.boardUI.ver_05 = BuildTriesBoard(menu.AddLayout("heroBoard"), "hero_0", &BoardVer_05::ClickBtn);
   menu.AddRows(HeroPanel(), {135, kPageHeight}, BuildHeroCard, 5);
-  menu.boardUI.ver_06 = BuildTriesBoard(menu.AddLayout("angelBoard"), &BoardVer_06::ClickChallenge);
+  menu.boardUI.ver_06 = BuildTriesBoard(menu.AddLayout("angelBoard"), "angel_portrait", &BoardVer_06::ClickChallenge);
   menu.AddRows(AngelPanel(), {135, 69}, BuildAngelCell, 5);
   menu.AddRows(DragonPanel(), {347, kTallRowSize.y}, BuildDragonCell, 2);
 }

@@ -1,4 +1,5 @@
 #include "mainscene/mines/MineralItem.h"
+#include "menus/UI_P_01_Contents.h"
 #include "menus/boards/BoardUI.h"
 #include "menus/boards/BoardVer_01.h"
 #include "menus/boards/BoardVer_02.h"
@@ -14,14 +15,25 @@ using namespace look;
 
 namespace {
 
-constexpr Type kBoardTitle = kHeading.Sized(28).In(kEmber).Left();
+std::string_view EmblemOf(std::string_view panel) {
+  constexpr std::pair<std::string_view, std::string_view> kEmblems[] = {
+      {"army", "icon_helmet"},         {"normal", "icon_relic"},      {"rare", "rare_4"},
+      {"rune", "rune/rune_8"},         {"ambush", "ambush_portrait"}, {"prison", "dstone"},
+      {"dragon", "dragon_portrait_10"}};
+  for (const auto& [key, emblem] : kEmblems) {
+    if (key == panel) return emblem;
+  }
+  return {};
+}
 
-BoardVer_01& BuildBuyBoard(const Area& area) {
+BoardVer_01& BuildBuyBoard(const Area& area, const UI_P_01_Contents& switcher) {
   BoardVer_01& board = area.Add<BoardVer_01>();
-  board.lb_Title = area.Text("title", {22, 12, 656, 40}, kBoardTitle);
-  board.lb_Content = area.Text("text", {22, 54, 450, 138}, kBody.Sized(20).Left().Top().Wrapped());
-  const ButtonParts buy =
-      PriceButton(area, "board_btn", {484, 76, 200, 88}, Do(board, &BoardVer_01::ClickBtn), kMainButton);
+  const BoardFace face = DressBoard(area);
+  board.lb_Title = face.title;
+  board.lb_Content = face.text;
+  board.Watch([&switcher]() -> const std::string& { return switcher.curUI; },
+              [&emblem = face.emblem](const std::string& panel) { emblem.SetSprite(EmblemOf(panel)); });
+  const ButtonParts buy = PriceButton(area, "board_btn", kBoardButton, Do(board, &BoardVer_01::ClickBtn), kMainButton);
   board.lb_Btn = buy.caption;
   board.lb_Price = buy.price;
   board.spr_Pay = buy.icon;
@@ -112,7 +124,7 @@ BoardVer_08& BuildMineralBoard(const Area& area) {
 }  // namespace
 
 void BuildBoards(MenuScene& menu) {
-  menu.boardUI.ver_01 = BuildBuyBoard(menu.AddLayout("buyBoard"));
+  menu.boardUI.ver_01 = BuildBuyBoard(menu.AddLayout("buyBoard"), menu.switcher);
   menu.boardUI.ver_02 = BuildTextBoard(menu.AddLayout("textBoard"));
   menu.boardUI.ver_03 = BuildSpiritBoard(menu.AddLayout("spiritBoard"));
   menu.boardUI.ver_04 = BuildZerakBoard(menu.AddLayout("zerakBoard"));

@@ -27,6 +27,14 @@ Area MenuScene::AddLayout(std::string name) const {
   return layout;
 }
 
+BoardFace DressBoard(const Area& layout, std::string_view emblem) {
+  const Vec2 centre(94, 102);
+  Halo(layout, centre, 184);
+  return {layout.Image("emblem", Rect::Around(centre, {120, 120}), emblem),
+          layout.Text("title", {188, 8, 496, 38}, kBoardTitle),
+          layout.Text("text", {188, 45, 500, 77}, look::kBody.Sized(20).Left().Top().Wrapped())};
+}
+
 void MakeRoomForTwoLines(const RowParts& parts) {
   parts.title.object().localPosition.y = -23;
   parts.value.object().localPosition.y = 13;

@@ -32,6 +32,16 @@ struct MenuScene {
   const ListParts& ListOf(const ContentsPanel& panel) const { return panel.board ? halfScroll : norScroll; }
 };
 
+/// A board with a button: its panel's emblem, a title and up to three lines of text.
+struct BoardFace {
+  Sprite& emblem;
+  Label& title;
+  Label& text;
+};
+BoardFace DressBoard(const Area& layout, std::string_view emblem = {});
+inline constexpr Rect kBoardButton{466, 122, 224, 74};
+inline constexpr look::Type kBoardTitle = look::kHeading.Sized(28).In(look::kEmber).Left();
+
 /// For rows whose value takes two lines; under the board a fourth peeps in, so the list shows that it scrolls.
 inline constexpr Vec2 kTallRowSize{700, 86};
 /// Moves a tall row's title up, and lets its value take two lines.
