@@ -32,6 +32,7 @@ constexpr float kRankScale = 0.88f;
 constexpr float kSparkScale = 0.72f;
 /// Half the box, in world units, over which numbers from one spot are fanned out.
 constexpr Vec2 kNumberFan{0.42f, 0.26f};
+constexpr Vec2 kNumberLift{0, 0.16f};
 constexpr float kLevelUpSeconds = 1.4f;
 
 template <class Unit, class HitPoints>
@@ -82,7 +83,8 @@ Text& AddText(Object& holder, Vec2 offset) {
 void BuildNumber(Object& number) {
   const float copy = static_cast<float>(number.Parent()->ChildCount());
   const Vec2 place = glm::fract(copy * Vec2(0.7549f, 0.5698f)) * 2.f - 1.f;
-  AddText<DmgFont>(number, place * kNumberFan).colors = {look::kCream, look::kRed, look::kEmber, Color::Hex(0x8ff0e0)};
+  AddText<DmgFont>(number, place * kNumberFan + kNumberLift).colors = {look::kCream, look::kRed, look::kEmber,
+                                                                       Color::Hex(0x8ff0e0)};
 }
 
 }  // namespace
