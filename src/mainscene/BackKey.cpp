@@ -4,6 +4,7 @@
 #include "engine/Host.h"
 #include "engine/input/Input.h"
 #include "mainscene/GManager.h"
+#include "mainscene/boosts/AdsManager.h"
 #include "mainscene/tutorial/TutorialCon.h"
 #include "mainscene/tutorial/TutorialManager.h"
 #include "menus/UI_P_01.h"
@@ -35,6 +36,7 @@ void BackKey::OnFrame() {
   if (!isEscapeReady_ || !(input().IsHeld(Key::Escape) || input().IsHeld(Key::Space))) return;
   isEscapeReady_ = false;
   SetTimer(&BackKey::EscapeExitEnd, kRepeatSeconds);
+  if (AdsManager::Get().IsBusy()) return;  // whatever it did would happen unseen, behind the ad
   if (!CloseTopmost()) UI_P_05::Get().OpenYes(CommonText("exit"), SaveAndQuit);
 }
 

@@ -85,6 +85,7 @@ TEST_F(Rewards, AnAdClosedEarlyGrantsNothingAndTheNextOneWorks) {
   Enter();
   AskForBoost("power");
   Wait(4.5);
+  driver().Back();
   TapOn("card/skip");
   Wait(3);
   EXPECT_FALSE(game().isPower2x);

@@ -59,6 +59,7 @@ void BreakPop::Offer(std::string_view titleKey, std::string payment, std::string
   myObj->SetActive(true);
   lb_Title->SetText(lang()["ui"][titleKey].Text());
   iconSpr->SetSprite(rewardNm);
+  adMark->SetSprite(IsAdFree() ? "icon_gifts" : "icon_ad");
   lb_Prce->SetText(StringMoneyChanger::ToStringMoney(rewardVal));
   lb_Times->SetText("X" + timesNumber);
 }

@@ -17,6 +17,8 @@ class BreakPop : public Component {
   Ref<Label> lb_Title, lb_Prce, lb_recieve, lb_Times;
   Ref<Object> myObj;
   Ref<Sprite> iconSpr;
+  /// Tells whether the multiplied claim costs an ad.
+  Ref<Sprite> adMark;
 
   /// The amount of a plain claim, its payment key, and the multiplier of the other claim.
   std::string rewardVal, rewardNm, timesNumber;

@@ -21,6 +21,7 @@ void FreeItem::SetUp(int index) {
   UpdateUI();
   if (Deadline() <= now()) return ShowReady();
   coll->SetUsable(false);
+  adMark->SetActive(false);
   CancelCalls();
   CallEvery(&FreeItem::DisplayTime, 1, 1);
 }
@@ -44,6 +45,7 @@ void FreeItem::DisplayTime() {
 void FreeItem::ShowReady() {
   CancelCalls();
   coll->SetUsable(true);
+  adMark->SetActive(!IsAdFree());
   lb_Btn->SetText(StoreTexts("btn2").Text());
   notices().CheckStore("free");
 }

@@ -15,6 +15,7 @@ class FreeItem : public Item {
   Ref<PackageRewardItem> reItem;
   Ref<Sprite> icon;
   Ref<Button> coll;
+  Ref<Object> adMark;
 
   void SetUp(int index) override;
   void ClickUpgrade() override;

@@ -42,7 +42,7 @@ void BuildAds(MainScene& scene) {
   const Area window = Window(page, "card", {660, 900}, UiText("adtitle")).area;
   window.object.SetActive(true);
   BuildPoster(window.Child("poster", {kWindowMargin, kWindowTop, 612, 510}));
-  window.Text("slogan", {40, 578, 580, 100}, kHeading.Sized(28).Wrapped(), UiText("adbody"));
+  window.Text("slogan", {40, 578, 580, 100}, kHeading.Sized(26), UiText("adbody"));
   card.bar = Bar(window, "time", window.Centred(694, 560, 44), kEmber);
   card.countdown = window.Text("countdown", window.Centred(697, 500, 36), kCaption.Sized(24));
   TextButton(window, "skip", window.Centred(780, 400, 72), kPlainButton, UiText("adskip"), Do(card, &AdCard::Skip));

@@ -15,7 +15,7 @@ using namespace look;
 
 namespace {
 
-MissionUI& BuildMission(const Area& hud) {
+MissionUI& BuildMission(const Area& hud, const LevelManager& stage) {
   const Area holder = hud.Child("mission", {168, 182, 384, 42});
   MissionUI& mission = holder.Add<MissionUI>();
   const Area pill = holder.Child("claim", holder.Whole());
@@ -24,16 +24,22 @@ MissionUI& BuildMission(const Area& hud) {
   pill.Back("panel_pill", kWhite.WithAlpha(0.92f));
   mission.myObj = pill.object;
 
-  const Area ready = pill.Plate("ready", pill.Inset(-3), kBuyButton);
+  const Area ready = pill.Plate("ready", pill.Inset(-3), kMainButton);
   const Area tick = ready.Plate("tick", {ready.size.x - 42, 4, 34, 34}, "icon_check");
   tick.Add<Pulse>(0.15f, 0.9f);
   mission.ReadyObj = ready.Hide().object;
   mission.rewardIcon = pill.Image("reward", {6, 0, 40, 40});
-  mission.lb_Content = pill.Text("text", {48, 4, 298, 32}, kCaption.Sized(19).Outlined(2.5f));
+  mission.lb_Content = pill.Text("text", {48, 4, 294, 32}, kCaption.Sized(19).Outlined(2.5f));
 
   const Area pointer = holder.Plate("pointer", holder.Centred(34, 61, 74), "tutorial_hand");
   pointer.Add<Pulse>(0.12f, 0.7f);
   mission.arrworObj = pointer.Hide().object;
+
+  // The damage meter's panel takes the pill's place.
+  mission.Watch([&stage] { return stage.stageType == STAGETYPE::METER; },
+                [&place = holder.object.localPosition, y = holder.object.localPosition.y](bool isMeterShown) {
+                  place.y = isMeterShown ? y + 56 : y;
+                });
   return mission;
 }
 
@@ -101,7 +107,7 @@ BreakPop& BuildLootPopUp(const Area& screen) {
   pop.lb_recieve =
       TextButton(window, "claim", {40, 356, 210, 82}, kPlainButton, {}, Do(pop, &BreakPop::GetBtn)).caption;
   const Area more = BareButton(window, "multiply", {270, 356, 290, 82}, kMainButton, Do(pop, &BreakPop::Get2XBtn)).area;
-  more.Image("ad", {18, 11, 54, 54}, "icon_ad");
+  pop.adMark = more.Image("ad", {18, 11, 54, 54});
   more.Text("caption", {78, 8, 124, 60}, kCaption.Sized(30), UiText("claim"));
   pop.lb_Times = more.Text("times", {204, 8, 72, 60}, kTitle.Sized(42).In(kMint));
   return pop;
@@ -111,7 +117,7 @@ BreakPop& BuildLootPopUp(const Area& screen) {
 
 void BuildRewards(MainScene& scene) {
   GManager& manager = scene.Manager<GManager>();
-  manager.missionUI = BuildMission(scene.hud);
+  manager.missionUI = BuildMission(scene.hud, scene.Manager<LevelManager>());
   // Above the tutorial, which would otherwise shield it from the taps that close it.
   manager.breakPop = BuildLootPopUp(Canvas(scene.root, "breakPop", (order::kTutorial + order::kPopUps) / 2));
   scene.Manager<LevelManager>().goblin = BuildGoblin(scene.field);

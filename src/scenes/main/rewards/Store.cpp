@@ -15,20 +15,25 @@ using namespace look;
 
 namespace {
 
-constexpr Vec2 kGoodsRow{700, 95};
+/// Five gifts fill the menu. A longer list has lower rows, so that one cut in half shows that it scrolls.
+constexpr Vec2 kGiftRow{700, 95};
+constexpr Vec2 kGoodsRow{700, 86};
 constexpr Vec2 kTrackRow{700, 163};
-constexpr Rect kButtonBox{524, 13, 166, 70};
-constexpr Rect kRewardsBox{104, 50, 414, 34};
+
+/// The middle of a row's main line: picture, title and rewards, button.
+float Middle(const Area& row) { return std::min(row.size.y, kGiftRow.y) / 2; }
+Rect ButtonBox(const Area& row) { return {524, Middle(row) - 34, 166, 68}; }
+Rect RewardsBox(const Area& row) { return {104, Middle(row), 414, 34}; }
 
 /// The row's plate with the good's picture in a lit well; answers the picture.
 Sprite& Showcase(const Area& row) {
   row.Back("panel_row");
-  const Area well = row.Plate("well", {8, 7, 84, 81}, "panel_well");
+  const Area well = row.Plate("well", {8, 7, 84, 2 * Middle(row) - 14}, "panel_well");
   well.Image("glow", well.Whole(), "glow", kEmber.WithAlpha(0.45f));
   return well.Image("icon", well.Inset(5));
 }
 
-Label& Title(const Area& row) { return row.Text("title", {104, 12, 414, 34}, kHeading.Left()); }
+Label& Title(const Area& row) { return row.Text("title", {104, Middle(row) - 36, 414, 34}, kHeading.Left()); }
 
 void BuildRewardCell(Area cell) {
   PackageRewardItem& item = cell.Add<PackageRewardItem>();
@@ -37,7 +42,7 @@ void BuildRewardCell(Area cell) {
 }
 
 PackageRewardItem& RewardLine(const Area& row) {
-  return row.Child("reward", kRewardsBox, BuildRewardCell).object.Get<PackageRewardItem>();
+  return row.Child("reward", RewardsBox(row), BuildRewardCell).object.Get<PackageRewardItem>();
 }
 
 template <class Row>
@@ -45,7 +50,7 @@ Row& GoodsRow(const Area& row) {
   Row& item = row.Add<Row>();
   item.icon = Showcase(row);
   item.lb_Title = Title(row);
-  item.lb_Btn = TextButton(row, "buy", kButtonBox, kBuyButton, {}, Do(item, &Row::ClickUpgrade)).caption;
+  item.lb_Btn = TextButton(row, "buy", ButtonBox(row), kBuyButton, {}, Do(item, &Row::ClickUpgrade)).caption;
   return item;
 }
 
@@ -53,19 +58,19 @@ void BuildFreeRow(Area row) {
   FreeItem& item = GoodsRow<FreeItem>(row);
   item.reItem = RewardLine(row);
   item.coll = row.object.FindInChildren<Button>();
-  row.Image("ad", {kButtonBox.x - 20, 2, 40, 40}, "icon_ad");
+  item.adMark = row.Image("ad", {504, 2, 40, 40}, "icon_ad").object();
 }
 
 void BuildPackageRow(Area row) {
   PackageItem& item = GoodsRow<PackageItem>(row);
-  item.re_Grid = CellGrid(row.Child("rewards", kRewardsBox), "cells", {138, 34}, BuildRewardCell, 3, 0);
+  item.re_Grid = CellGrid(row.Child("rewards", RewardsBox(row)), "cells", {138, 34}, BuildRewardCell, 3, 0);
   item.btns = row.object.FindInChildren<Button>();
 }
 
 void BuildGemRow(Area row) {
   JewlyItem& item = GoodsRow<JewlyItem>(row);
   item.reItem = RewardLine(row);
-  const Area badge = row.Plate("sale", {436, 9, 76, 76}, "badge_new");
+  const Area badge = row.Plate("sale", {440, Middle(row) - 36, 72, 72}, "badge_new");
   badge.Text("text", badge.Inset(6), kCaption.Sized(19), UiText("sale"));
   badge.Add<Pulse>(0.06f, 1.2f);
   item.bonusIcon = badge.object;
@@ -76,10 +81,10 @@ void BuildMileageRow(const Area& row, GachaInfo& card) {
   item.gaInfo = card;
   item.icon = Showcase(row);
   item.lb_Title = Title(row);
-  const Area line = row.Child("reward", kRewardsBox);
+  const Area line = row.Child("reward", RewardsBox(row));
   item.rewardIcon = line.Image("icon", {0, 0, 34, 34});
   item.lb_SubTitle = line.Text("amount", {39, 1, line.size.x - 39, 32}, kBody.Left());
-  const ButtonParts buy = PriceButton(row, "buy", kButtonBox, Do(item, &MileItem::ClickPurchase));
+  const ButtonParts buy = PriceButton(row, "buy", ButtonBox(row), Do(item, &MileItem::ClickPurchase));
   buy.icon->SetSprite("mile");
   item.lb_Btn = buy.caption;
   item.lb_Price = buy.price;
@@ -92,14 +97,15 @@ void BuildTrackRow(Area row) {
   item.lb_Title = row.Text("title", {104, 6, 414, 30}, kHeading.Sized(24).Left());
   item.lb_TitleCon = row.Text("hint", {104, 35, 414, 24}, kNote.Sized(18).Left());
   row.Text("total", {104, 60, 66, 28}, kNote.Left(), UiText("total"));
-  const ButtonParts take = TextButton(row, "take", kButtonBox, kBuyButton, {}, Do(item, &GrowthPackageItem::ClickTake));
+  const ButtonParts take =
+      TextButton(row, "take", ButtonBox(row), kBuyButton, {}, Do(item, &GrowthPackageItem::ClickTake));
   item.btn_1 = take.button;
   item.lb_Titlebtn = take.caption;
 
   const Area goal = row.Plate("goal", {8, 92, 684, 64}, "panel_well");
   item.lb_TargetCon = goal.Text("target", {16, 8, 250, 48}, kBody.Left());
-  const ButtonParts claim = TextButton(goal, "claim", {kButtonBox.x - 8, 4, kButtonBox.w, 57}, kMainButton, {},
-                                       Do(item, &GrowthPackageItem::ClickGetReward));
+  const ButtonParts claim =
+      TextButton(goal, "claim", {516, 4, 166, 57}, kMainButton, {}, Do(item, &GrowthPackageItem::ClickGetReward));
   item.btn_2 = claim.button;
   item.lb_ContentBtn = claim.caption;
 
@@ -115,10 +121,10 @@ void BuildTrackRow(Area row) {
 }  // namespace
 
 void BuildStorePanels(MenuScene& menu) {
-  menu.AddRows(FreePanel(), kGoodsRow, BuildFreeRow);
+  menu.AddRows(FreePanel(), kGiftRow, BuildFreeRow);
   menu.AddRows(PackagePanel(), kGoodsRow, BuildPackageRow);
-  menu.AddRows(JemsPanel(), kGoodsRow, BuildGemRow);
-  menu.AddRows(MileagePanel(), kGoodsRow, [&card = menu.scene.newCard](Area row) { BuildMileageRow(row, card); });
+  menu.AddRows(JemsPanel(), kRowSize, BuildGemRow);
+  menu.AddRows(MileagePanel(), kRowSize, [&card = menu.scene.newCard](Area row) { BuildMileageRow(row, card); });
   menu.AddRows(GrowthPackPanel(), kTrackRow, BuildTrackRow);
 }
 
