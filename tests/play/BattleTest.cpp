@@ -178,6 +178,16 @@ TEST_F(Battle, AStageEndsOnceWhenBothSidesFall) {
   }
 }
 
+TEST_F(Battle, TheFirstEndCountsEvenWhenALaterOneWouldLandSooner) {
+  Fight(1, {0});
+  level().SetStage(DRAGON);
+  ASSERT_TRUE(WaitUntil([] { return level().isGameReady; }, 10));
+  Fell(level().solList);
+  Fell(level().enemyList);
+  ASSERT_TRUE(WaitUntil([] { return level().stageType == NOR; }, 5));
+  EXPECT_EQ(Record().baseData.dragonClear, 0);
+}
+
 TEST_F(Battle, AStageThatBeganWithoutASwordGetsItsSquadLater) {
   Fight(1, {});
   EXPECT_TRUE(level().solList.empty());

@@ -21,7 +21,7 @@ constexpr float kStandBack = 0.08f;
 constexpr float kTargetYields = 0.15f;
 constexpr float kTargetPull = 0.02f;
 /// Half the size of the ground on which feet may stand.
-constexpr Vec2 kGround{2.35f, 0.58f};
+constexpr Vec2 kGround{2.15f, 0.58f};
 
 constexpr float kMiddleOrder = 28;
 constexpr float kOrdersPerUnit = 26;

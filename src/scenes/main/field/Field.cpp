@@ -21,7 +21,7 @@ void BuildAnchors(Object& field, LevelManager& stage) {
   stage.soldierPos = Anchor(field, "front", {235, 425});
   stage.soldierPos1 = Anchor(field, "middle", {180, 425});
   stage.soldierPos2 = Anchor(field, "rear", {130, 425});
-  stage.enemyPos = Anchor(field, "enemies", {560, 425});
+  stage.enemyPos = Anchor(field, "enemies", {545, 425});
   stage.enemyPos1 = Anchor(field, "boss", {540, 432});
   stage.prisonPos = {stage.soldierPos, stage.soldierPos1, stage.soldierPos2};
   stage.prisonEnemyPos = {Anchor(field, "upperCell", {545, 390}), Anchor(field, "lowerCell", {580, 460})};

@@ -19,7 +19,7 @@ namespace ember {
 namespace {
 
 constexpr const char* kEnemyRigs[] = {"mon_farmer", "mon_human",  "mon_gnome",    "mon_dwarf", "mon_elf",
-                                      "mon_anima",  "mon_kentar", "mon_humansol", "mon_holy",  "mon_machine"};
+                                      "mon_anima",  "mon_kentar", "mon_humansol", "mon_holy"};
 constexpr const char* kEffectPools[] = {"ef_heroskill", "ef_angel", "dkstoneeff"};
 
 /// These lift effects over every figure, and texts over every effect.
@@ -28,6 +28,7 @@ constexpr int kTextOrder = 200;
 constexpr float kPixelsPerFontSize = 8.2f;
 /// Those who come by the dozen are drawn a little small, to leave air between them.
 constexpr float kRankScale = 0.88f;
+constexpr float kMachineScale = 1.1f;
 /// A dozen sparks at once must not hide whom they hit.
 constexpr float kSparkScale = 0.72f;
 /// Half the box, in world units, over which numbers from one spot are fanned out.
@@ -105,6 +106,7 @@ void AddFieldTemplates() {
   Resources& all = resources();
   all.AddTemplate("obj/soldier", UnitOf<SoldierObj, Damage>("soldier", kRankScale));
   all.AddTemplate("obj/prison", UnitOf<PrisonEnemyObj, DamageEnemy>("prison", kRankScale));
+  all.AddTemplate("obj/mon_machine", UnitOf<EnemyObj, DamageEnemy>("mon_machine", kMachineScale));
   all.AddTemplate("obj/hero", UnitOf<HeroObj, Damage>("hero"));
   all.AddTemplate("obj/angel", UnitOf<AngelObj, DamageEnemy>("angel"));
   for (const std::string rig : kEnemyRigs)
