@@ -182,7 +182,7 @@ TEST_F(Battle, TheFirstEndCountsEvenWhenALaterOneWouldLandSooner) {
   Fight(1, {0});
   level().SetStage(DRAGON);
   ASSERT_TRUE(WaitUntil([] { return level().isGameReady; }, 10));
-  Fell(level().solList);
+  Soldier().dmg->TakeDamage(std::string(40, '9'), false, "khit0", "skill");
   Fell(level().enemyList);
   ASSERT_TRUE(WaitUntil([] { return level().stageType == NOR; }, 5));
   EXPECT_EQ(Record().baseData.dragonClear, 0);
