@@ -36,15 +36,15 @@ Figure& AddBossFigure(Object& field, const std::string& rig, Vec2 pixel, int dra
 }
 
 DragonObj& BuildDragonKnight(Object& field) {
-  constexpr Vec2 kEntrance{810, 440};
-  constexpr Vec2 kDragonPoint{590, 470};
+  constexpr Vec2 kEntrance{790, 455};
+  constexpr Vec2 kDragonPoint{520, 480};
   Object& body = AddBoss(field, "dragonKnight", kEntrance, kAmongUnits);
   DamageDragon& hitPoints = body.Add<DamageDragon>();
   AddFigure(body, "dragon_knight");
   DragonObj& knight = body.Add<DragonObj>();
   hitPoints.obj = knight;
   knight.startPos = Anchor(field, "knightEntrance", kEntrance);
-  knight.endPos = Anchor(field, "knightStand", {480, 440});
+  knight.endPos = Anchor(field, "knightStand", {350, 455});
   knight.drObj = AddBossFigure<DDragonObj>(field, "dragon", kDragonPoint, kBehindUnits);
   knight.drObj->effObj = AddBossFigure<BreathObj>(field, "breath", kDragonPoint, kAboveUnits);
   return knight;
@@ -89,7 +89,7 @@ MeterEnergyUI& BuildMeter(const Area& hud) {
 
 void BuildDungeonField(MainScene& scene) {
   LevelManager& stage = scene.Manager<LevelManager>();
-  stage.anBossObj = AddBossFigure<AngelBossObj>(scene.field, "archangel", {560, 420}, kBehindUnits).object();
+  stage.anBossObj = AddBossFigure<AngelBossObj>(scene.field, "archangel", {505, 415}, kBehindUnits).object();
   stage.dragonObj = BuildDragonKnight(scene.field);
   stage.dragonEff = BuildEmberStorm(scene.field);
   const Area hud = scene.hud.Child("dungeon", scene.hud.Whole());

@@ -22,12 +22,12 @@ void BuildAnchors(Object& field, LevelManager& stage) {
   stage.soldierPos1 = Anchor(field, "middle", {180, 425});
   stage.soldierPos2 = Anchor(field, "rear", {130, 425});
   stage.enemyPos = Anchor(field, "enemies", {545, 425});
-  stage.enemyPos1 = Anchor(field, "boss", {540, 432});
+  stage.enemyPos1 = Anchor(field, "boss", {490, 438});
   stage.prisonPos = {stage.soldierPos, stage.soldierPos1, stage.soldierPos2};
   stage.prisonEnemyPos = {Anchor(field, "upperCell", {545, 390}), Anchor(field, "lowerCell", {580, 460})};
-  stage.angel_pos_01 = Anchor(field, "angelRight", {560, 430});
-  stage.angel_pos_02 = Anchor(field, "angelBack", {390, 375});
-  stage.angel_pos_03 = Anchor(field, "angelLeft", {220, 470});
+  stage.angel_pos_01 = Anchor(field, "angelRight", {440, 478});
+  stage.angel_pos_02 = Anchor(field, "angelBack", {320, 380});
+  stage.angel_pos_03 = Anchor(field, "angelLeft", {190, 475});
 }
 
 void BuildBackground(Object& field, LevelManager& stage) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 kImpacts[] = {{520, 430}, {420, 395}, {610, 470}, {590, 385}, {440, 480}};
 constexpr int kMeteorOrder = 150;
-constexpr Vec2 kSpiritFoot{140, 345};
+constexpr Vec2 kSpiritFoot{128, 325};
 
 Rect Slot(int index) { return {14 + 77.f * static_cast<float>(index), 521, 66, 66}; }
 
@@ -58,8 +58,8 @@ Object& BuildSpirit(Object& field) {
   spirit.sk = AddRig(holder.AddChild("figure"), "spirit");
 
   Object& track = holder.AddChild("bar");
-  track.Add<Sprite>("round", Vec2(64, 12)).color = kInk;
-  spirit.frontSpr = track.AddChild("fill").Add<Sprite>("round", Vec2(59, 7));
+  track.Add<Sprite>("white", Vec2(64, 11)).color = kInk;
+  spirit.frontSpr = track.AddChild("fill").Add<Sprite>("white", Vec2(59, 6));
   spirit.slider = track.Add<ProgressBar>(*spirit.frontSpr);
   spirit.coolCol = Color::Hex(0x8ff0e0);
   spirit.atkCol = kEmber;
