@@ -28,6 +28,8 @@ struct Dungeon {
   void (*prepare)(Player&) = [](Player&) {};
 };
 
+void PrintTo(const Dungeon& dungeon, std::ostream* out) { *out << dungeon.name; }
+
 enum class End { Win, Loss, ExitAtOnce, ExitInMidFight, ExitBeforeClear };
 const char* const kEndNames[] = {"Win", "Loss", "ExitAtOnce", "ExitInMidFight", "ExitBeforeClear"};
 
@@ -50,8 +52,22 @@ std::vector<Dungeon> Dungeons() {
       {"firstAmbush", AMBUSH, "ambush", "ambush/0/enter", {}, "ambush_0", 300},
       {"lastAmbush", AMBUSH, "ambush", "ambush/26/enter", {}, "ambush_26", 1080, GoToLastAmbush},
       {"firstFloor", PRISON, "prison", "prison/enter", {{"jem", {1, 5}}, {"dstone", {1, 2}}}, "prison", 300},
-      {"topFloor", PRISON, "prison", "prison/enter", {{"jem", {1, 5}}, {"dstone", {119, 238}}}, "prison", 300, GoToTopFloor},
-      {"floorBelow", PRISONMAE, "prison", "prison/below", {{"jem", {1, 123}}, {"dstone", {118, 354}}}, "prison", 300, GoToTopFloor},
+      {"topFloor",
+       PRISON,
+       "prison",
+       "prison/enter",
+       {{"jem", {1, 5}}, {"dstone", {119, 238}}},
+       "prison",
+       300,
+       GoToTopFloor},
+      {"floorBelow",
+       PRISONMAE,
+       "prison",
+       "prison/below",
+       {{"jem", {1, 123}}, {"dstone", {118, 354}}},
+       "prison",
+       300,
+       GoToTopFloor},
       Hero(0, "bluestone"),
       Hero(1, "purflestone"),
       Hero(2, "redstone"),
@@ -59,7 +75,14 @@ std::vector<Dungeon> Dungeons() {
       Hero(4, "pinkstone"),
       {"angels", ANGEL, "angel", "angelBoard/board_btn"},
       {"firstDragon", DRAGON, "dragon", "buyBoard/board_btn"},
-      {"lastDragon", DRAGON, "dragon", "buyBoard/board_btn", {}, "", 0, [](Player& save) { save.baseData.dragonClear = 17; }},
+      {"lastDragon",
+       DRAGON,
+       "dragon",
+       "buyBoard/board_btn",
+       {},
+       "",
+       0,
+       [](Player& save) { save.baseData.dragonClear = 17; }},
       {"meter", METER, "", "side/meter"},
   };
 }

@@ -16,11 +16,14 @@ using BossesTest = DungeonFixture;
 
 SoldierObj& FirstSoldier() { return level().solList.at(0)->object().Get<SoldierObj>(); }
 
-void Fell(const Ref<Obj>& unit) { unit->dmg->TakeDamage(Lib::PlusBiginteger(unit->dmg->hp, "1"), false, "hit_0", "sol"); }
+void Fell(const Ref<Obj>& unit) {
+  unit->dmg->TakeDamage(Lib::PlusBiginteger(unit->dmg->hp, "1"), false, "hit_0", "sol");
+}
 
 TEST_F(DungeonPanelsTest, EachOpensAtExactlyItsStage) {
   Begin();
-  const std::pair<const char*, int> locks[] = {{"dragon", 500}, {"angel", 250}, {"hero", 150}, {"prison", 50}, {"ambush", 10}};
+  const std::pair<const char*, int> locks[] = {
+      {"dragon", 500}, {"angel", 250}, {"hero", 150}, {"prison", 50}, {"ambush", 10}};
   for (const auto& [panel, stage] : locks) {
     for (const int best : {stage - 1, stage}) {
       Record().stageData.bestStage = best;
@@ -95,6 +98,17 @@ TEST_F(DungeonPanelsTest, ThePrisonStopsAtItsTopFloorAndAResetKeepsThePrice) {
   EXPECT_THROW(TapOn("prison/below"), Error);
 }
 
+TEST_F(DungeonPanelsTest, ThePrisonIsShutUntilItsCoolDownIsOver) {
+  Begin([](Player& save) { save.dic_Time.Set("prison", now().AddSeconds(30)); });
+  OpenPanel("prison");
+  TapOn("prison/enter");
+  EXPECT_FALSE(Shows(CommonText("prisonyes")));
+  Wait(31);
+  EXPECT_EQ(TextOf("prison/enter/caption"), lang()["dungeon"]["prison"]["btn"].Text());
+  Confirm("prison/enter");
+  EXPECT_EQ(level().stageType, STAGETYPE::PRISON);
+}
+
 TEST_F(DungeonPanelsTest, TriesRunOutAndReturnWithTheGameClock) {
   struct Tries {
     const char* panel;
@@ -114,6 +128,7 @@ TEST_F(DungeonPanelsTest, TriesRunOutAndReturnWithTheGameClock) {
     EXPECT_TRUE(Shows(CommonText("herocool")));
     driver().Away(tries.hours * 3600 - 60);
     Wait(1);
+    TapOn("loot/claim");
     Wait(2);
     EXPECT_THAT(TextOf("board_btn/caption"), testing::StartsWith("00:00:"));
     Wait(60);

@@ -14,7 +14,7 @@ class PrisonUI : public Component {
   static constexpr const char* kResetPrice = "250";
 
   Ref<Label> lb_Jem, lb_Dstone, lb_Title, lb_Btn, lb_MaeBtn, lb_Init;
-  Ref<Button> maeBtn;
+  Ref<Button> btn, maeBtn;
 
   void SetUp();
   void ClickPrison() { AskToEnter(STAGETYPE::PRISON); }

@@ -63,8 +63,11 @@ void BuildPrisonGate(const Area& page) {
   below.button.disabledSprite = kGreyButton;
   gate.maeBtn = below.button;
   gate.lb_MaeBtn = below.caption;
-  gate.lb_Btn =
-      TextButton(page, "enter", {356, 204, 330, 76}, kBuyButton, {}, Do(gate, &PrisonUI::ClickPrison)).caption;
+  const ButtonParts enter =
+      TextButton(page, "enter", {356, 204, 330, 76}, kBuyButton, {}, Do(gate, &PrisonUI::ClickPrison));
+  enter.button.disabledSprite = kGreyButton;
+  gate.btn = enter.button;
+  gate.lb_Btn = enter.caption;
 }
 
 void BuildHeroCard(Area card) {

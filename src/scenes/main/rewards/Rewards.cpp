@@ -16,8 +16,9 @@ using namespace look;
 namespace {
 
 MissionUI& BuildMission(const Area& hud, const LevelManager& stage) {
-  const Area holder = hud.Child("mission", {168, 182, 384, 42});
-  MissionUI& mission = holder.Add<MissionUI>();
+  const Area place = hud.Child("missionPlace", {168, 182, 384, 42});
+  MissionUI& mission = place.Add<MissionUI>();
+  const Area holder = place.Child("mission", place.Whole());
   const Area pill = holder.Child("claim", holder.Whole());
   pill.Add<PopIn>();
   pill.Add<Control>(Vec2(384, 56)).onClick = Do(mission, &MissionUI::GetReward);
@@ -35,11 +36,9 @@ MissionUI& BuildMission(const Area& hud, const LevelManager& stage) {
   pointer.Add<Pulse>(0.12f, 0.7f);
   mission.arrworObj = pointer.Hide().object;
 
-  // The damage meter's panel takes the pill's place.
-  mission.Watch([&stage] { return stage.stageType == STAGETYPE::METER; },
-                [&place = holder.object.localPosition, y = holder.object.localPosition.y](bool isMeterShown) {
-                  place.y = isMeterShown ? y + 56 : y;
-                });
+  // In a dungeon the mission goes on counting unseen: the bosses and the meter need its room.
+  mission.Watch([&stage] { return stage.stageType == STAGETYPE::NOR || stage.stageType == STAGETYPE::NONE; },
+                [&shown = holder.object](bool hasRoom) { shown.SetActive(hasRoom); });
   return mission;
 }
 

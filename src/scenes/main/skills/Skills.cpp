@@ -17,7 +17,9 @@ namespace {
 
 constexpr Vec2 kImpacts[] = {{520, 430}, {420, 395}, {610, 470}, {590, 385}, {440, 480}};
 constexpr int kMeteorOrder = 150;
-constexpr Vec2 kSpiritFoot{128, 325};
+constexpr Vec2 kSpiritFoot{134, 328};
+/// At which its largest look fits between the side buttons and the mission.
+constexpr float kSpiritScale = 0.78f;
 
 Rect Slot(int index) { return {14 + 77.f * static_cast<float>(index), 521, 66, 66}; }
 
@@ -56,6 +58,7 @@ Object& BuildSpirit(Object& field) {
   Object& holder = Anchor(field, "spirit", kSpiritFoot);
   SpiritObj& spirit = holder.Add<SpiritObj>();
   spirit.sk = AddRig(holder.AddChild("figure"), "spirit");
+  spirit.sk->object().SetScale(kSpiritScale);
 
   Object& track = holder.AddChild("bar");
   track.Add<Sprite>("white", Vec2(64, 11)).color = kInk;
