@@ -1,14 +1,40 @@
 #include "menus/darkworld/DarkWorldPanels.h"
 
 #include "core/JsonManager.h"
+#include "core/sound/AudioManager.h"
 #include "engine/widgets/Grid.h"
 #include "mainscene/Unlocks.h"
 #include "mainscene/tutorial/TutorialCon.h"
 #include "menus/boards/BoardUI.h"
+#include "menus/darkworld/ArmyItem.h"
 #include "menus/darkworld/Sp_SkillItem.h"
 #include "menus/darkworld/ZerakItem.h"
+#include "ui/layers/UI_P_03.h"
 
 namespace ember {
+namespace {
+
+void ShowArmyBoard(BoardUI& board) {
+  const Node words = lang()["darkworld"]["army"];
+  board.SetUpVer_01(words["title"].Text(), words["content"].Text(), words["boardbtn"][0].Text(), "", "", [] {
+    audio().EffSound("btn");
+    UI_P_03::Get().OpenRullet();
+  });
+}
+
+}  // namespace
+
+ContentsPanel ArmyPanel() {
+  return {.key = "army",
+          .board = ShowArmyBoard,
+          .rows = [](Grid& grid) { grid.Fill<ArmyItem>(tables().json_Dark["army"]["Grade"].Count()); },
+          .onFilled =
+              [] {
+                tutorial().Complete("dark");
+                tutorial().Complete("rulletx");
+              },
+          .resetWord = "ReSetArmy"};
+}
 
 ContentsPanel SpiritPanel() {
   return {.key = "spirit",

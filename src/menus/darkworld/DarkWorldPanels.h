@@ -2,9 +2,10 @@
 
 #include "menus/ContentsPanel.h"
 
-// The dark world's two upgrade panels.
+// The dark world's three panels.
 namespace ember {
 
+ContentsPanel ArmyPanel();
 ContentsPanel SpiritPanel();
 ContentsPanel ZerakPanel();
 

@@ -61,6 +61,7 @@ void BuildMainScene(Object& root) {
   BuildNotices(scene.notices.screen, scene.notices.layer);
   BuildHeroRewardTable(scene.windows.screen, scene.windows.layer);
   BuildQuestWindows(scene);
+  BuildBook(scene);
   BuildPresentWindows(scene);
   BuildOptionWindows(scene);
   BuildStatPage(scene);

@@ -10,6 +10,9 @@ void BuildBottomBar(MainScene& scene);
 void BuildBoards(MenuScene& menu);
 void BuildGrowthPanels(MenuScene& menu);
 void BuildDarkWorldPanels(MenuScene& menu);
+/// The army, the runes and the two kinds of relic.
+void BuildCollectionPanels(MenuScene& menu);
+void BuildDrawWindows(MainScene& scene);
 void BuildCarveWindow(MainScene& scene);
 
 }  // namespace ember

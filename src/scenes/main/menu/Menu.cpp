@@ -74,6 +74,8 @@ void BuildMenu(MainScene& scene) {
   BuildGrowthPanels(menu);
   BuildCarveWindow(scene);
   BuildDarkWorldPanels(menu);
+  BuildCollectionPanels(menu);
+  BuildDrawWindows(scene);
   BuildDungeonPanels(menu);
   BuildStorePanels(menu);
 }

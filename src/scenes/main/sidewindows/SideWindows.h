@@ -4,6 +4,7 @@ namespace ember {
 
 struct MainScene;
 
+void BuildBook(MainScene& scene);
 /// Quests and attendance.
 void BuildQuestWindows(MainScene& scene);
 /// The list of presents, and the mail.

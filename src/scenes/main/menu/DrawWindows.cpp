@@ -1,0 +1,140 @@
+#include "scenes/main/menu/Builders.h"
+#include "screens/draws/GachaItem.h"
+#include "screens/draws/RulletUI.h"
+#include "screens/draws/RuneGachaUI.h"
+#include "ui/layers/UI_P_03.h"
+#include "ui/motion/Flourish.h"
+
+namespace ember {
+
+using namespace look;
+
+namespace {
+
+constexpr Vec2 kWindowSize{668, 950};
+constexpr Rect kStageBox{kWindowMargin, kWindowTop, 620, 590};
+
+/// The pictures that tell the two windows apart.
+struct DrawLook {
+  const char* skin;
+  const char* ticket;
+  Color light;
+};
+
+/// Plays its rig's animation from the start whenever it is switched on.
+class PlayAtSwitchOn : public Component {
+ public:
+  explicit PlayAtSwitchOn(const char* animation) : animation_(animation) {}
+
+ private:
+  void OnSwitchOn() override { object().Get<Rig>().Play(animation_, false); }
+
+  const char* animation_;
+};
+
+GachaItem& BuildCard(const Area& card) {
+  const float width = card.size.x;
+  const float rim = width * 0.06f;
+  GachaItem& item = card.Hide().Add<GachaItem>();
+  card.Add<PopIn>();
+  item.sprRen = card.Image("frame", card.Whole(), "panel_card");
+  const Area well = card.Plate("well", {rim, rim, width - 2 * rim, width - rim}, "panel_well");
+  item.spr = well.Image("picture", well.Inset(rim / 2));
+  item.txt_Grade =
+      card.Text("grade", {rim, width, width - 2 * rim, card.size.y - width - rim}, kTitle.Sized(width * 0.21f));
+  return item;
+}
+
+void BuildCards(const Area& stage, DrawWindow& draw, Color light) {
+  const Area single = stage.Child("single", Rect::Around(stage.size / 2.f, {250, 336}));
+  Halo(single, single.size / 2.f, 580, light);
+  draw.oneGacha = BuildCard(single);
+
+  constexpr int kColumns = 4;
+  constexpr Vec2 kCard(138, 182), kStep(149, 191), kFirst(17, 13);
+  for (int i = 0; i < DrawWindow::kBatchSize; ++i) {
+    const Rect box{kFirst.x + kStep.x * (i % kColumns), kFirst.y + kStep.y * (i / kColumns), kCard.x, kCard.y};
+    draw.tenGacha.emplace_back(BuildCard(stage.Child("card_" + std::to_string(i), box)));
+  }
+}
+
+/// A view of the altar that fills the stage, and so hides what is behind it.
+Rig& BuildAltar(const Area& view, const DrawLook& style) {
+  view.Back("panel_well");
+  Halo(view, view.size / 2.f, 580, style.light.WithAlpha(0.5f));
+  Rig& rig = view.Figure("altar", view.size / 2.f, "draw", "idle");
+  rig.SetSkin(style.skin);
+  rig.object().SetScale(1.15f);
+  return rig;
+}
+
+void BuildStage(const Area& window, DrawWindow& draw, const DrawLook& style) {
+  const Area stage = window.Plate("stage", kStageBox, "panel_well").Clip();
+  const Area main = stage.Child("main", stage.Whole());
+  BuildAltar(main, style);
+  draw.mainObj = main.object;
+  const Area effect = stage.Child("effect", stage.Whole()).Hide();
+  BuildAltar(effect, style).object().Add<PlayAtSwitchOn>("draw");
+  draw.effObj = effect.object;
+  BuildCards(stage, draw, style.light);
+}
+
+void BuildButtons(const Area& window, DrawWindow& draw, const DrawLook& style) {
+  const Area pill = window.Plate("tickets", {kWindowMargin, 664, 190, 48}, "panel_pill");
+  pill.Image("icon", {10, -2, 52, 52}, style.ticket);
+  draw.lb_Ticket = pill.Text("count", {66, 4, 106, 40}, kHeading.Right());
+  draw.lb_Ratio =
+      TextButton(window, "odds", {494, 658, 150, 60}, kPlainButton, {}, Do(draw, &DrawWindow::OpenRatio)).caption;
+
+  const auto offer = [&](const char* name, Vec2 at, const char* payment, const std::string& price,
+                         void (DrawWindow::*buy)()) {
+    const char* skin = payment == style.ticket ? kBuyButton : kMainButton;
+    const ButtonParts parts = PriceButton(window, name, {at.x, at.y, 304, 92}, Do(draw, buy), skin);
+    parts.icon->SetSprite(payment);
+    parts.icon->size = Vec2(36);
+    parts.price->SetText(price);
+    for (Label* label : {parts.caption, parts.price}) SetType(*label, kCaption.Sized(26), {label->style.box.x, 34});
+    parts.caption->object().localPosition.y -= 5;
+    parts.icon->object().localPosition += Vec3(22, 4, 0);
+    parts.price->object().localPosition.y += 4;
+    return parts.caption;
+  };
+  draw.lb_OneSpin = offer("one", {24, 730}, "jem", draw.terms.onePrice, &DrawWindow::OneGacha);
+  draw.lb_TenSpin = offer("batch", {340, 730}, "jem", draw.terms.tenPrice, &DrawWindow::TenGacha);
+  draw.lb_OneSpin_01 = offer("oneByTicket", {24, 830}, style.ticket, "1", &DrawWindow::OneGachaWithTicket);
+  draw.lb_TenSpin_02 = offer("batchByTicket", {340, 830}, style.ticket, std::to_string(DrawWindow::kTicketsPerBatch),
+                             &DrawWindow::TenGachaWithTicket);
+}
+
+HostedWindow BuildDrawWindow(const WindowParts& parts, DrawWindow& draw, const DrawLook& style, Action onClose,
+                             UI_P_03& layer) {
+  const Area& window = parts.area;
+  draw.lb_Title = parts.title;
+  BuildStage(window, draw, style);
+  BuildButtons(window, draw, style);
+  WindowCross(window, std::move(onClose));
+
+  // Wide enough to take in the cross, which stands out over the corner.
+  const Area blocker = window.Child("blocker", window.Inset(-30)).Hide();
+  blocker.Cover();
+  draw.blockSpr = blocker.object;
+  layer.drawBlockers.push_back(draw.blockSpr);
+  return {window.object, Do(draw, &DrawWindow::SetUp)};
+}
+
+}  // namespace
+
+void BuildDrawWindows(MainScene& scene) {
+  UI_P_03& layer = scene.windows.layer;
+
+  const WindowParts soldiers = Window(scene.windows.screen, "soldierDraw", kWindowSize);
+  RulletUI& rullet = soldiers.area.Add<RulletUI>();
+  layer.rullet =
+      BuildDrawWindow(soldiers, rullet, {"soldier", "free_char", kEmber}, Do(rullet, &RulletUI::CloseRullet), layer);
+
+  const WindowParts runes = Window(scene.windows.screen, "runeDraw", kWindowSize);
+  layer.runeGacha = BuildDrawWindow(runes, runes.area.Add<RuneGachaUI>(), {"rune", "free_rune", kLilac},
+                                    Do(layer, &UI_P_03::CloseRuneGacha), layer);
+}
+
+}  // namespace ember
