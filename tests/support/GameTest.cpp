@@ -1,12 +1,8 @@
 #include "support/GameTest.h"
 
-#include <filesystem>
-
-#include "core/Settings.h"
 #include "core/DataManager.h"
-#include "core/save/RecordJson.h"
-#include "core/save/SaveFile.h"
 #include "engine/scene/Scenes.h"
+#include "harness/SampleSaves.h"
 #include "harness/TapOn.h"
 #include "platform/desktop/launch/Device.h"
 
@@ -42,17 +38,7 @@ void GameTest::Settle() { Wait(kSettleSeconds); }
 
 void GameTest::StartFrom(const Edit& edit) {
   Stop();
-  Options newGame = options;
-  newGame.dataDir = temp.Path() + "/new";
-  newGame.scene = Options().scene;
-  driver_.emplace(newGame);
-  Settle();
-  Player record = JsonToOject(ObjectToJson(Record())).value();
-  record.baseData.isPrologue = false;
-  record.baseData.isTutorialEnd = true;
-  if (edit) edit(record);
-  std::filesystem::create_directories(options.dataDir);
-  SaveFile(options.dataDir, Setting("save_pass_phrase")).Write(record);
+  WriteSampleSave(options, edit);
   Start();
 }
 

@@ -124,6 +124,10 @@ bool Driver::HasQuit() const { return engine().HasQuit(); }
 
 void Driver::Restart(double secondsClosed) {
   Quit();
+  Relaunch(secondsClosed);
+}
+
+void Driver::Relaunch(double secondsClosed) {
   const double now = outside().time.UnixSeconds() + secondsClosed;
   const bool isReachable = outside().network.reachable;
   Launch();

@@ -52,6 +52,8 @@ class Driver {
   bool HasQuit() const;
   /// Quits, and launches the game again on the same data directory, `secondsClosed` of network time later.
   void Restart(double secondsClosed = 0);
+  /// The same after a kill, which saves nothing.
+  void Relaunch(double secondsClosed = 0);
 
   ember::Screen Screen() const { return ember::Screen::Read(); }
   /// The live save record; an Error in a scene that has none.

@@ -58,12 +58,7 @@ const Seen* Frontmost(const std::vector<Seen>& all, Matches matches) {
 Screen Screen::Read() {
   Screen screen{.scene = scenes().ActiveName()};
   for (const auto& [graphic, placement] : PlaceGraphics()) Note(screen, *graphic, placement);
-  for (const auto& [control, placement] : PlaceControls()) {
-    const Rect rect = placement.Visible(control->Box());
-    if (control->Answers() && !rect.IsEmpty() && TopControlAt(rect.Centre()) == control) {
-      screen.controls.push_back({control->object().Path(), rect});
-    }
-  }
+  screen.controls = ReachableControls();
   return screen;
 }
 
@@ -77,6 +72,21 @@ const Screen::SeenLabel* Screen::LabelAt(std::string_view pathSuffix) const {
 
 const Screen::SeenSprite* Screen::SpriteNamed(std::string_view name) const {
   return Frontmost(sprites, [&](const SeenSprite& sprite) { return sprite.name == name; });
+}
+
+std::vector<Screen::SeenControl> ReachableControls() {
+  std::vector<std::pair<const Control*, Rect>> boxes;
+  for (const auto& [control, placement] : PlaceControls()) {
+    if (const Rect box = placement.Visible(control->Box()); !box.IsEmpty()) boxes.emplace_back(control, box);
+  }
+  std::vector<Screen::SeenControl> reachable;
+  for (auto each = boxes.begin(); each != boxes.end(); ++each) {
+    const auto covers = [centre = each->second.Centre()](const auto& above) { return above.second.Contains(centre); };
+    if (each->first->Answers() && std::none_of(each + 1, boxes.end(), covers)) {
+      reachable.push_back({each->first->object().Path(), each->second});
+    }
+  }
+  return reachable;
 }
 
 bool PathEndsWith(std::string_view path, std::string_view suffix) {

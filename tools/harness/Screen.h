@@ -47,6 +47,8 @@ struct Screen {
   const SeenSprite* SpriteNamed(std::string_view name) const;
 };
 
+/// Screen::controls alone, which is much quicker to read.
+std::vector<Screen::SeenControl> ReachableControls();
 /// Only whole names match: "Row/Buy" ends "Menu/Row/Buy", but "uy" does not.
 bool PathEndsWith(std::string_view path, std::string_view suffix);
 /// The control that a touch on a pixel goes to, or null.

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+
+#include "engine/base/Chance.h"
+#include "harness/Driver.h"
+#include "monkey/Trail.h"
+
+namespace ember {
+
+/// Does whatever a player, a phone or a network might, by its seed, and holds the game to its checks after each action.
+class Monkey {
+ public:
+  Monkey(Driver& driver, std::uint64_t seed, Trail& trail) : driver_(driver), dice_(seed), trail_(trail) {}
+
+  /// Ends by finding the way home. The first thing found wrong is an Error.
+  void Play(int actions);
+
+  /// How often each control has been picked, by its path.
+  const std::map<std::string, int>& Picks() const { return picks_; }
+
+ private:
+  struct Habit {
+    int weight;
+    void (Monkey::*act)();
+  };
+  static const Habit kHabits[];
+
+  void Act();
+  void Check();
+
+  void TapControl();
+  void TapInBurst();
+  void TapAnywhere();
+  void HoldControl();
+  void DragAnywhere();
+  void Scroll();
+  void Merge();
+  void BeGuided();
+  void PressBack();
+  void Glance();
+  void Watch();
+  void Leave();
+  void ChangeNetwork();
+  void ChangeServices();
+  void Restart();
+  void Kill();
+  void GoHome();
+
+  /// The centre of a control in reach; the less one has been picked, the likelier it is.
+  Vec2 PickControl(std::string_view verb);
+  Vec2 PickPixel();
+  /// Between the two, with every order of magnitude as likely as the next.
+  double PickSeconds(float least, float most);
+  bool OneIn(int times) { return dice_.Int(0, times) == 0; }
+
+  Driver& driver_;
+  Chance dice_;
+  Trail& trail_;
+  std::map<std::string, int> picks_;
+};
+
+}  // namespace ember
