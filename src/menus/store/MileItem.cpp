@@ -4,6 +4,7 @@
 
 #include "core/Core.h"
 #include "core/save/NewGame.h"
+#include "core/save/OwnedSoldier.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "menus/store/StoreGoods.h"
@@ -86,7 +87,7 @@ void MileItem::Recruit(int num, const std::string& grade) {
 
 void MileItem::AddData(int num) {
   data().BaseDataUpdate("rullet");
-  Solider& soldier = **std::ranges::find(player().list_Sol, num, &Solider::sol_Grade);
+  Solider& soldier = *OwnedSoldier(player(), num);
   if (++soldier.sol_CardNumber >= data().SolNeedCardNum(soldier.sol_Class)) {
     const Node gain = tables().json_Dark["army"][std::to_string(num) + "_sol"]["valIncre"];
     soldier.sol_HpPer = Lib::PlusBiginteger(soldier.sol_HpPer, gain.Text());
