@@ -65,8 +65,8 @@ InfoPop& BuildInformation(const Area& screen, UI_P_05& layer) {
   InfoPop& pop = window.Add<InfoPop>();
   const Area page = window.Plate("page", {kWindowMargin, kWindowTop, 592, 520}, "panel_well");
   pop.lb_Title = title;
-  pop.lb_Txt = page.Text("left", {24, 18, 264, 484}, kBody.Sized(24).Left().Top().Wrapped());
-  pop.lb_Txt_2 = page.Text("right", {304, 18, 264, 484}, kBody.Sized(24).Left().Top().Wrapped());
+  pop.lb_Txt = page.Text("left", {24, 18, 264, 540}, kBody.Sized(24).Left().Top().Wrapped());
+  pop.lb_Txt_2 = page.Text("right", {304, 18, 264, 540}, kBody.Sized(24).Left().Top().Wrapped());
   pop.lb_ok =
       TextButton(window, "ok", window.Centred(596, 260, 74), kMainButton, {}, Do(layer, &UI_P_05::CloseInfo)).caption;
   return pop;

@@ -132,8 +132,9 @@ void DrawWindow::OpenRatio() {
   const Node ratios = Odds()["gacharatio"];
   std::string columns[2];
   for (int i = 0; i < ratios.Count(); ++i) {
-    columns[i % 2] +=
-        Odds()["Grade"][i].Text() + words[1].Text() + "  " + SevenDigits(ratios[i].Float() * 100) + "%\n\n";
+    // Multiplied as a float, 0.00001 would read 0.0009999999.
+    const std::string percent = SevenDigits(static_cast<float>(ratios[i].Double() * 100));
+    columns[i % 2] += Odds()["Grade"][i].Text() + words[1].Text() + "  " + percent + "%\n\n";
   }
   UI_P_05::Get().OpenInfo(words[0].Text(), columns[0], columns[1], [] {});
 }

@@ -12,17 +12,20 @@ using namespace look;
 
 namespace {
 
+/// Room for four lines of stats.
+constexpr Vec2 kMergeRowSize{700, 104};
+
 template <class Row>
 void BuildRelicRow(Area row) {
   RelicItem& item = row.Add<Row>();
   row.Back("panel_row");
   // Light, so that a relic not yet found shows as a silhouette.
-  const Area stand = row.Plate("stand", {9, 9, 76, 76}, "round", kPlumLight);
+  const Area stand = row.Plate("stand", {9, 8, 70, 70}, "round", kPlumLight);
   item.icon = stand.Image("icon", stand.Inset(5));
-  item.lb_Title = row.Text("title", {98, 6, 470, 32}, kHeading.Left());
-  item.lb_Content = row.Text("value", {98, 37, 470, 50}, kValue.Sized(20).Left());
-  item.lb_Content->style.lineHeight = 1.15f;
-  const Area pill = row.Plate("level", {580, 26, 106, 42}, "panel_pill");
+  item.lb_Title = row.Text("title", {92, 4, 476, 30}, kHeading.Left());
+  item.lb_Content = row.Text("value", {92, 33, 476, 46}, kValue.Sized(19).Left());
+  item.lb_Content->style.lineHeight = 1.12f;
+  const Area pill = row.Plate("level", {580, 22, 106, 42}, "panel_pill");
   item.lb_Number = pill.Text("text", pill.Inset(4), kHeading.In(kEmber));
 }
 
@@ -30,11 +33,11 @@ void BuildRelicRow(Area row) {
 void BuildMergeRow(const Area& row, MergeItem& item, GachaInfo& newCard) {
   item.gaInfo = newCard;
   row.Back("panel_row");
-  item.lb_Title = row.Text("grade", {10, 20, 72, 54}, kTitle.Sized(38).In(kWhite));
-  item.lb_Content = row.Text("value", {90, 6, 180, 82}, kValue.Sized(18).Left());
-  item.lb_Content->style.lineHeight = 1.08f;
+  item.lb_Title = row.Text("grade", {10, 25, 72, 54}, kTitle.Sized(38).In(kWhite));
+  item.lb_Content = row.Text("value", {90, 9, 180, 84}, kValue.Sized(18).Left());
+  item.lb_Content->style.lineHeight = 1.12f;
   const ButtonParts merge =
-      TextButton(row, "buy", {556, 10, 136, 74}, kBuyButton, {}, Do(item, &MergeItem::ClickUpgrade));
+      TextButton(row, "buy", {556, 14, 134, 78}, kBuyButton, {}, Do(item, &MergeItem::ClickUpgrade));
   merge.caption->style.fontSize = 23;
   merge.caption->style.lineHeight = 1.1f;
   item.btn = merge.button;
@@ -46,14 +49,14 @@ void BuildArmyRow(const Area& row, GachaInfo& newCard) {
   BuildMergeRow(row, item, newCard);
   constexpr int kMostSoldiers = 4;
   item.grid = CellGrid(
-      row.Child("soldiers", {274, 14, 276, 66}), "cells", {66, 66},
+      row.Child("soldiers", {274, 19, 276, 66}), "cells", {66, 66},
       [](Area cell) { IconWell(cell, cell.Whole()).size = Vec2(60); }, kMostSoldiers, 3);
 }
 
 void BuildRuneRow(const Area& row, GachaInfo& newCard) {
   RuneItem& item = row.Add<RuneItem>();
   BuildMergeRow(row, item, newCard);
-  item.icon = IconWell(row, {86, 8, 78, 78});
+  item.icon = IconWell(row, {86, 12, 80, 80});
   item.lb_Content->object().localPosition.x += 90;
 }
 
@@ -61,8 +64,8 @@ void BuildRuneRow(const Area& row, GachaInfo& newCard) {
 
 void BuildCollectionPanels(MenuScene& menu) {
   GachaInfo* newCard = &menu.scene.newCard;
-  menu.AddRows(ArmyPanel(), kTallRowSize, [newCard](Area row) { BuildArmyRow(row, *newCard); });
-  menu.AddRows(RunePanel(), kTallRowSize, [newCard](Area row) { BuildRuneRow(row, *newCard); });
+  menu.AddRows(ArmyPanel(), kMergeRowSize, [newCard](Area row) { BuildArmyRow(row, *newCard); });
+  menu.AddRows(RunePanel(), kMergeRowSize, [newCard](Area row) { BuildRuneRow(row, *newCard); });
   menu.AddRows(NormalRelicPanel(), kTallRowSize, BuildRelicRow<RelicNorItem>);
   menu.AddRows(RareRelicPanel(), kTallRowSize, BuildRelicRow<RelicRareItem>);
 }

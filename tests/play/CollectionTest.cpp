@@ -1,0 +1,200 @@
+#include "core/Core.h"
+#include "core/manager/Odds.h"
+#include "core/save/OwnedSoldier.h"
+#include "economy/StatManager.h"
+#include "support/GameTest.h"
+
+namespace ember {
+
+namespace {
+
+using testing::HasSubstr;
+
+class CollectionTest : public GameTest {
+ protected:
+  void Open(const std::string& menu, const std::string& tab) {
+    TapOn("menu_" + menu);
+    TapOn("tab_" + tab + "/tab");
+  }
+  /// Waits for the window that the tap opens to finish popping.
+  void TapAndWait(std::string_view path) {
+    TapOn(path);
+    Wait(0.5);
+  }
+  void DigRelic() {
+    TapAndWait("board_btn");
+    TapOn("newObj/ok");
+  }
+  static int Levels(const SavedMap<Relic>& relics) {
+    int levels = 0;
+    for (const auto& [key, relic] : relics) levels += relic.rc_Lv;
+    return levels;
+  }
+  int Cards() {
+    int cards = 0;
+    for (const auto& [grade, count] : Record().Dic_SolMerge) cards += count;
+    return cards;
+  }
+  int Runes() {
+    int runes = 0;
+    for (const Rune& rune : Record().List_Rune) runes += rune.number;
+    return runes;
+  }
+};
+
+TEST(Odds, ARollOnABorderTakesTheLowerClassAndOneBeyondAllTakesTheFirst) {
+  const Table ratios = Table::Parse("[0.25, 0, 0.5]", "ratios");
+  for (const auto& [roll, drawn] : {std::pair{0.f, 0}, {25.f, 0}, {25.01f, 2}, {75.f, 2}, {75.01f, 0}}) {
+    EXPECT_EQ(ClassOfRoll(ratios, roll), drawn) << roll;
+  }
+}
+
+TEST_F(CollectionTest, NormalRelicsCostAHundredGemsAndGiveTheSameBonusesAfterARestart) {
+  EnterMainScene([](Player& save) { save.baseData.jem = "2099"; });
+  const auto bonuses = [] { return std::tuple(stats().GetPowerPercent(), stats().GetHpPer(), stats().GetGoldPer()); };
+  const auto before = bonuses();
+  Open("relic", "normal");
+  for (int i = 0; i < 20; ++i) DigRelic();
+  TapOn("board_btn");
+  EXPECT_TRUE(Shows("Not enough gems"));
+  EXPECT_EQ(Record().baseData.jem, "99");
+  EXPECT_EQ(Levels(Record().Dic_NorRelic), 20);
+  EXPECT_EQ(TextOf("normal/0/level/text"), std::to_string(Record().Dic_NorRelic.at("nor_0").rc_Lv) + "/20");
+
+  const auto after = bonuses();
+  EXPECT_NE(after, before);
+  Restart();
+  EnterMainScene();
+  EXPECT_EQ(bonuses(), after);
+}
+
+TEST_F(CollectionTest, ARareRelicRaisesThePriceUnlessItIsAtItsBestAndRefundsHalf) {
+  EnterMainScene([](Player& save) {
+    save.stageData.bestStage = 250;
+    save.baseData.wing = "60";
+    save.baseData.relicPrice = "11";
+  });
+  Open("relic", "rare");
+  EXPECT_THAT(TextOf("rare/0/value"), HasSubstr("Swing speed 0 > 2\nAttack 0 > 4(%)"));
+  for (int i = 0; i < 3; ++i) DigRelic();
+  EXPECT_EQ(Record().baseData.wing, "21");
+  EXPECT_EQ(TextOf("board_btn/price"), "17");
+
+  for (auto& [key, relic] : Record().Dic_RareRelic) relic.rc_Lv = 15;
+  DigRelic();
+  EXPECT_EQ(Record().baseData.wing, "12");
+  EXPECT_EQ(Record().baseData.relicPrice, "17");
+  EXPECT_EQ(Levels(Record().Dic_RareRelic), 150);
+  TapOn("board_btn");
+  EXPECT_TRUE(Shows("Not enough wings"));
+}
+
+TEST_F(CollectionTest, FiveOfAGradeMergeIntoOneOfTheNextAndFourAreRefused) {
+  EnterMainScene([](Player& save) {
+    save.Dic_SolMerge.at("D") = 9;
+    save.List_Rune[0].number = 5;
+    save.List_Rune[0].isOpend = true;
+  });
+  Open("darkworld", "army");
+  TapOn("army/0/buy");
+  EXPECT_TRUE(Shows("New"));
+  TapOn("army/0/buy");
+  EXPECT_TRUE(Shows("It takes five"));
+  EXPECT_EQ(Record().Dic_SolMerge.at("D"), 4);
+  EXPECT_EQ(Record().Dic_SolMerge.at("C"), 1);
+  EXPECT_EQ(Record().list_Sol.front()->sol_Class, "C");
+  EXPECT_THAT(TextOf("army/1/buy/caption"), HasSubstr("1/5"));
+  EXPECT_THROW(TapOn("army/14/buy"), Error);
+
+  Open("relic", "rune");
+  TapOn("rune/0/buy");
+  EXPECT_EQ(Record().List_Rune[0].number, 0);
+  EXPECT_EQ(Record().List_Rune[1].number, 1);
+  EXPECT_TRUE(Shows("Attack +2%    Health +2%")) << "the board counts the grades that are held now";
+}
+
+TEST_F(CollectionTest, ABatchIsCreditedCardByCardAndBlocksItsWindowMeanwhile) {
+  EnterMainScene([](Player& save) {
+    save.baseData.jem = "299";
+    save.baseData.freeChar = 10;
+  });
+  const int before = Cards();
+  Open("darkworld", "army");
+  TapAndWait("board_btn");
+  TapOn("soldierDraw/batch");
+  Wait(1);
+  EXPECT_EQ(Cards(), before);
+  EXPECT_THROW(TapOn("soldierDraw/one"), Error);
+  EXPECT_THROW(TapOn("soldierDraw/close"), Error);
+  Wait(0.8);
+  EXPECT_NEAR(Cards(), before + 6, 1);
+  Wait(2);
+  EXPECT_EQ(Cards(), before + 12);
+
+  for (const std::string button : {"one", "batchByTicket"}) {
+    TapOn("soldierDraw/" + button);
+    Wait(4);
+  }
+  TapOn("soldierDraw/oneByTicket");
+  EXPECT_TRUE(Shows("Not enough soldier tickets"));
+  TapOn("soldierDraw/one");
+  EXPECT_TRUE(Shows("Not enough gems"));
+  EXPECT_EQ(Record().baseData.jem, "24");
+  EXPECT_EQ(TextOf("tickets/count"), "0");
+  EXPECT_EQ(Cards(), before + 25);
+  EXPECT_EQ(Record().baseData.rulletCounter, "25");
+
+  TapAndWait("soldierDraw/odds");
+  EXPECT_THAT(TextOf("page/right"), testing::StartsWith("C grade  27%\n\nB grade  11%\n\n"));
+  EXPECT_THAT(TextOf("page/left"), testing::EndsWith("UL grade  0.001%\n\n"));
+}
+
+TEST_F(CollectionTest, AnInterruptedDrawIsCreditedInFullAndOnce) {
+  const std::pair<const char*, Action> interruptions[] = {
+      {"back", [&] { driver().Back(); }},
+      {"pause", [&] { driver().Away(5); }},
+      {"quit", [&] { Restart(); }},
+  };
+  for (const auto& [name, interrupt] : interruptions) {
+    for (const double seconds : {0.5, 1.8}) {
+      SCOPED_TRACE(testing::Message() << name << " after " << seconds);
+      EnterMainScene([](Player& save) { save.baseData.jem = "550"; });
+      Open("relic", "rune");
+      TapAndWait("board_btn");
+      TapOn("runeDraw/batch");
+      Wait(seconds);
+      interrupt();
+      EXPECT_EQ(Runes(), 12);
+      Wait(4);
+      EXPECT_EQ(Runes(), 12);
+      EXPECT_EQ(Record().baseData.runeCounter, "12");
+      EXPECT_EQ(Record().baseData.jem, "0");
+    }
+  }
+}
+
+TEST_F(CollectionTest, TheBookLocksWhatIsOwnedButNeverTheFirstSoldier) {
+  EnterMainScene();
+  data().AddSoldier(3);
+  TapAndWait("side/drawing");
+  TapOn("entries/0/lock");
+  TapOn("entries/5/lock");
+  EXPECT_TRUE(Record().dic_Sword.at(0).isLock);
+  EXPECT_FALSE(Record().dic_Sword.at(5).isLock);
+  TapOn("entries/0/unlock");
+  EXPECT_FALSE(Record().dic_Sword.at(0).isLock);
+
+  TapOn("tab_soldier/tab");
+  for (const std::string number : {"0", "2", "3"}) TapOn("entries/" + number + "/lock");
+  EXPECT_FALSE(OwnedSoldier(Record(), 0)->isLock);
+  EXPECT_TRUE(OwnedSoldier(Record(), 3)->isLock);
+  TapOn("entries/2/info");
+  EXPECT_FALSE(Shows("Potlid"));
+  TapOn("entries/3/info");
+  EXPECT_TRUE(Shows("Old Rusty"));
+  EXPECT_TRUE(Shows("Attack : 5%\nHealth : 5%\nSwing : 104     March : 93"));
+}
+
+}  // namespace
+
+}  // namespace ember
