@@ -39,3 +39,4 @@ ember_tests(game_tests FOLDERS tests/mainscene tests/economy tests/battle tests/
 add_dependencies(platform_tests data sound)
 add_dependencies(content_tests art data)
 add_test(NAME drive_protocol COMMAND ${PROJECT_SOURCE_DIR}/tests/play/drive.sh ${PROJECT_BINARY_DIR}/drive)
+add_test(NAME monkey COMMAND monkey --runs 9 --actions 600)

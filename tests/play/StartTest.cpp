@@ -80,6 +80,32 @@ TEST_F(WindowLayersTest, TheRewardGridShowsAndCreditsAllButTheToastOnlyTheFirst)
   EXPECT_FALSE(Shows(Lib::Frame(CommonText("wing"), 1500)));
 }
 
+TEST_F(WindowLayersTest, OfTwoWindowsOnOneLayerTheLaterClosesFirstAndTheOtherKeepsItsBackdrop) {
+  EnterMainScene();
+  UI_P_04& layer = UI_P_04::Get();
+  const Action openNotice = [&] { layer.OpenNewObj("A new sword", "name", "text", "1_sword", true); };
+  const Action openReward = [&] { layer.OpenReward({"jem"}, {"5"}); };
+
+  openNotice();
+  openReward();
+  Wait(1);
+  EXPECT_THROW(TapOn("newObj/ok"), Error);
+  TapOn("reward/ok");
+  EXPECT_THROW(TapOn("forge"), Error);
+  driver().Back();
+  EXPECT_FALSE(Shows("A new sword"));
+  EXPECT_FALSE(layer.IsOpen());
+
+  // The order in which they were built does not count.
+  openReward();
+  openNotice();
+  Wait(1);
+  EXPECT_THROW(TapOn("reward/ok"), Error);
+  driver().Back();
+  TapOn("reward/ok");
+  EXPECT_FALSE(layer.IsOpen());
+}
+
 TEST_F(WindowLayersTest, AQuestionRunsItsActionOnlyOnYesAndKeepsItForTheNext) {
   EnterMainScene();
   int answers = 0;

@@ -2,10 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "battle/LevelManager.h"
+#include "battle/units/Damage.h"
+#include "battle/units/Obj.h"
 #include "core/Core.h"
+#include "core/save/NewGame.h"
 #include "core/save/Playable.h"
 #include "core/save/RecordGraph.h"
 #include "core/save/RecordJson.h"
+#include "core/save/record/SoundValues.h"
 #include "economy/ProductionManager.h"
 #include "economy/board/SwordFunc.h"
 #include "engine/scene/Scenes.h"
@@ -34,6 +41,19 @@ void CheckBoard() {
   Require(shop.curProductedSword >= 0, "the stock is negative");
 }
 
+void CheckField() {
+  for (const UnitList* side : {&level().solList, &level().enemyList}) {
+    for (const Ref<Obj>& unit : *side) {
+      Require(unit->object().IsActive(), "a unit fights on from the pool");
+      Require(std::ranges::count(*side, unit.Get(), &Ref<Obj>::Get) == 1, "a unit is listed twice");
+      Require(IsDigits(unit->dmg->hp), "a unit's hit points are no amount");
+    }
+  }
+  Require(std::ssize(level().solList) <= kLargestSquad, "the squad is too large");
+  const StageData& progress = player().stageData;
+  Require(progress.curStage <= progress.bestStage, "the stage lies beyond the best one");
+}
+
 void CheckLayer(const WindowLayer& layer) {
   const Object& screen = *layer.myObj->Parent();
   const Object* window = nullptr;
@@ -57,6 +77,7 @@ bool IsInMainScene(const Driver& driver) {
 
 void CheckScene() {
   CheckBoard();
+  CheckField();
   CheckLayer(UI_P_03::Get());
   CheckLayer(UI_P_03_02::Get());
   CheckLayer(UI_P_04::Get());

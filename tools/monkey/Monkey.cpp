@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/LevelManager.h"
 #include "engine/Engine.h"
 #include "monkey/Checks.h"
 #include "monkey/WayHome.h"
@@ -16,7 +17,10 @@ constexpr int kActionsPerDrawing = 8;
 constexpr int kActionsPerRecordCheck = 100;
 constexpr int kLongestBurst = 15;
 constexpr int kMostTwins = 1000;
+constexpr double kLongestDungeon = 3600;
 constexpr float kLongestAbsence = 3 * 24 * 3600;
+
+bool IsInDungeon() { return level().stageType != STAGETYPE::NOR && level().stageType != STAGETYPE::NONE; }
 
 std::string Where(Vec2 pixel) { return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y); }
 
@@ -28,7 +32,7 @@ const Monkey::Habit Monkey::kHabits[] = {
     {100, &Monkey::Merge},        {100, &Monkey::BeGuided},      {80, &Monkey::PressBack},
     {200, &Monkey::Glance},       {12, &Monkey::Watch},          {16, &Monkey::Leave},
     {10, &Monkey::ChangeNetwork}, {10, &Monkey::ChangeServices}, {1, &Monkey::Restart},
-    {1, &Monkey::Kill},           {6, &Monkey::GoHome},
+    {1, &Monkey::Kill},           {6, &Monkey::GoHome},          {60, &Monkey::SitOutDungeon},
 };
 
 void Monkey::Play(int actions) {
@@ -141,6 +145,13 @@ void Monkey::Watch() {
   const double seconds = PickSeconds(2, 70);
   trail_.Note(fmt::format("wait {:.2f}", seconds));
   driver_.Wait(seconds);
+}
+
+// The meter is the one that waits for the player when its time is up.
+void Monkey::SitOutDungeon() {
+  if (!IsInMainScene(driver_) || !IsInDungeon() || level().stageType == STAGETYPE::METER) return TapControl();
+  trail_.Note(fmt::format("sit out {}", ToString(level().stageType)));
+  Require(driver_.WaitUntil([] { return !IsInDungeon(); }, kLongestDungeon), "the dungeon does not end");
 }
 
 void Monkey::Leave() {

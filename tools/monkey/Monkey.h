@@ -40,6 +40,7 @@ class Monkey {
   void PressBack();
   void Glance();
   void Watch();
+  void SitOutDungeon();
   void Leave();
   void ChangeNetwork();
   void ChangeServices();

@@ -120,7 +120,7 @@ bool FollowGuide(Driver& driver, int nth) {
   } else if (!IsInMainScene(driver)) {
     // The start scene rightly insists on a network.
     driver.Net(true);
-    TapFirstOf(driver, {"ok", "skip", "start"});
+    TapFirstOf(driver, {"ok", "skip", "next", "start"});
   } else if (!TutorialCon::HasEnded()) {
     FollowTutorial(driver, nth);
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace ember {
@@ -11,6 +13,7 @@ struct HostedWindow {
 };
 
 /// What the four stacked layers share: a backdrop, which is on exactly while the layer is open, and the last window.
+/// A window can open by itself over another of its layer; the earlier one then waits behind the backdrop.
 class WindowLayer {
  public:
   Ref<Object> myObj;
@@ -29,6 +32,12 @@ class WindowLayer {
   void Close(const Ref<Object>& window);
 
   static bool IsTutorialOver();
+
+ private:
+  void Restack();
+
+  /// From the back to the front.
+  std::vector<Ref<Object>> shown_;
 };
 
 }  // namespace ember
