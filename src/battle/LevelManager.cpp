@@ -40,8 +40,7 @@ Routine LevelManager::Begin() {
   if (!player().baseData.isFirstIn) {
     co_await Wait{kStartDelay};
     SetStage(STAGETYPE::NOR);
-    // During the tutorial the window cannot be closed.
-    if (player().baseData.isTutorialEnd) UI_P_03_02::Get().OpenAtt();
+    UI_P_03_02::Get().OpenAtt();
   }
   audio().PlayBgm("nor");
 }

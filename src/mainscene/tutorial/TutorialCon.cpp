@@ -4,16 +4,16 @@
 #include "core/Core.h"
 #include "mainscene/GManager.h"
 #include "mainscene/missions/MissionUI.h"
-#include "mainscene/tutorial/TargetGoals.h"
 #include "mainscene/tutorial/TutoContents.h"
 #include "mainscene/tutorial/TutorialPointer.h"
 #include "ui/layers/UI_P_03.h"
 #include "ui/layers/UI_P_03_02.h"
+#include "ui/layers/UI_P_04.h"
 
 namespace ember {
 namespace {
 
-constexpr float kGoalCheckSeconds = 0.05f;
+constexpr float kNoticeCheckSeconds = 0.05f;
 
 std::vector<std::string> TextsOf(Node list) {
   std::vector<std::string> texts;
@@ -27,10 +27,11 @@ TutorialCon& tutorial() { return TutorialCon::Get(); }
 
 bool TutorialCon::HasEnded() { return player().baseData.isTutorialEnd; }
 
+bool TutorialCon::HasMerged() { return player().dic_Sword.at(1).lv > 0; }
+
 void TutorialCon::OnFirstFrame() {
-  if (HasEnded()) return;
   if (player().baseData.isFirstIn) level().MakeStartObj();
-  tutoCont->FirstInit(lang()["tutorial"]["title"].Text());
+  if (!HasEnded()) tutoCont->FirstInit(lang()["tutorial"]["title"].Text());
 }
 
 void TutorialCon::SetUp() {
@@ -70,19 +71,18 @@ void TutorialCon::SetUpArrow() {
 void TutorialCon::MoveArrow() {
   curState = arrowArr_.at(arrowIndex_);
   isPointing_ = true;
-  const bool isBlank = curState == kBlankTarget;
-  if (!isBlank) pointer->PointAt(curState);
-  // A blank is watched for as long as it lasts, since the back key closes a notice without telling anyone.
-  SetTimer(&TutorialCon::PassGoalThatIsMet, kGoalCheckSeconds, /*loops=*/isBlank);
+  if (curState != kBlank) return pointer->PointAt(curState);
+  SetTimer(&TutorialCon::PassClosedNotice, kNoticeCheckSeconds, /*loops=*/true);
 }
 
-void TutorialCon::PassGoalThatIsMet() {
-  if (IsGoalMet(curState)) EndArrow();
+// The back key closes a notice without telling anyone.
+void TutorialCon::PassClosedNotice() {
+  if (HasMerged() && !UI_P_04::Get().IsOpen()) EndArrow();
 }
 
 void TutorialCon::HideArrow() {
   isPointing_ = false;
-  ClearTimer(&TutorialCon::PassGoalThatIsMet);
+  ClearTimer(&TutorialCon::PassClosedNotice);
   pointer->Hide();
 }
 

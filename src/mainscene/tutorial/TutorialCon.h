@@ -18,12 +18,16 @@ class TutorialPointer;
 /// relic panel "relic", and closing a new-item notice "blank".
 class TutorialCon : public SingleTon<TutorialCon> {
  public:
+  /// The target without a ring: it waits for the notice of a new sword or relic to come and go.
+  static constexpr std::string_view kBlank = "blank";
+
   Ref<TutoContents> tutoCont;
   Ref<TutorialPointer> pointer;
   /// The current target; it keeps its last value while lines are shown.
   std::string curState;
 
   static bool HasEnded();
+  static bool HasMerged();
   /// A target is waited for, and no lines are shown.
   bool IsPointing() const { return isPointing_; }
   /// The tutorial runs, and this is its target.
@@ -46,7 +50,7 @@ class TutorialCon : public SingleTon<TutorialCon> {
   void ShowStep();
   void SetUpArrow();
   void MoveArrow();
-  void PassGoalThatIsMet();
+  void PassClosedNotice();
   void HideArrow();
   void Finish();
 

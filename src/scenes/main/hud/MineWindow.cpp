@@ -47,7 +47,7 @@ void BuildMines(MainScene& scene) {
   const auto [window, title] = Window(scene.windows.screen, "mines", {680, 1084});
   MineUI& ui = window.Add<MineUI>();
   ui.lb_Maintitle = title;
-  ui.lb_BoardContent = window.Text("about", {32, kWindowTop, 410, 80}, kBody.Sized(21).Left().Wrapped());
+  ui.lb_BoardContent = window.Text("about", {32, kWindowTop, 410, 80}, kBody.Sized(21).Left());
   const ButtonParts autoMine =
       TextButton(window, "auto", {456, kWindowTop + 4, 200, 72}, kMainButton, {}, Do(ui, &MineUI::ClickAuto));
   ui.lb_BoardBtn = autoMine.caption;

@@ -7,7 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "engine/widgets/Sprite.h"
-#include "mainscene/tutorial/TargetGoals.h"
 #include "mainscene/tutorial/TutorialCon.h"
 
 namespace ember {
@@ -18,7 +17,7 @@ constexpr double kPeriod = 1.8;
 constexpr float kRest = 0.2f;
 
 bool IsFirstMergeDue() {
-  return tutorial().IsAt(kBlankTarget) && tutorial().IsPointing() && player().dic_Sword.at(1).lv == 0 &&
+  return tutorial().IsAt(TutorialCon::kBlank) && tutorial().IsPointing() && !TutorialCon::HasMerged() &&
          player().p_SwordList.Count() > 1;
 }
 
@@ -32,7 +31,8 @@ void MergeHint::OnFrame() {
   if (!hand_->IsRunning()) return;
 
   // Before the first merge all swords are alike; the outermost two make the clearest gesture.
-  const auto [left, right] = std::ranges::minmax(player().p_SwordList, {}, [](const auto& piece) { return piece->pos.x; });
+  const auto [left, right] =
+      std::ranges::minmax(player().p_SwordList, {}, [](const auto& piece) { return piece->pos.x; });
   const float phase = std::fmod(frameClock().time, kPeriod) / kPeriod;
   const float way = std::clamp((phase - kRest) / (1 - 2 * kRest), 0.f, 1.f);
   hand_->object().SetPosition(Lerp<Vec3>(left->pos, right->pos, way * way * (3 - 2 * way)));

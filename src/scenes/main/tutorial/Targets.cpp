@@ -10,15 +10,27 @@ namespace {
 
 /// Each name of a path is looked for at any depth below the one before it.
 constexpr std::pair<std::string_view, std::string_view> kPaths[] = {
-    {"productionsw", "board/forge"},        {"growth", "menu/menu_growth"},
-    {"soul", "menu/enchant/5/buy"},         {"production", "menu/tab_production/tab"},
-    {"soldier", "menu/production/5/buy"},   {"dark", "menu/menu_darkworld"},
-    {"rullet", "menu/board_btn"},           {"spirit", "menu/tab_spirit/tab"},
-    {"levelup", "menu/spirit_btn"},         {"relic", "menu/menu_relic"},
-    {"relicGet", "menu/board_btn"},         {"xbtn_content", "menu/menu_close"},
-    {"stagebtn", "hud/stageTitle"},         {"mine", "hud/side/mine"},
-    {"mine_0", "windows/mines/rows/0/dig"}, {"xbtn_mine", "windows/mines/close"},
-    {"option", "hud/side/option"},          {"absent", "windows/optionWindow/daily/option"},
+    {"productionsw", "board/forge"},
+    {"growth", "menu/menu_growth"},
+    {"soul", "menu/enchant/5/buy"},
+    {"production", "menu/tab_production/tab"},
+    {"soldier", "menu/production/5/buy"},
+    {"dark", "menu/menu_darkworld"},
+    {"rullet", "menu/board_btn"},
+    {"skelone", "windows/soldierDraw/one"},
+    {"rulletx", "windows/soldierDraw/close"},
+    {"spirit", "menu/tab_spirit/tab"},
+    {"levelup", "menu/spirit_btn"},
+    {"relic", "menu/menu_relic"},
+    {"relicGet", "menu/board_btn"},
+    {"xbtn_content", "menu/menu_close"},
+    {"stagebtn", "hud/stageTitle"},
+    {"mine", "hud/side/mine"},
+    {"mine_0", "windows/mines/rows/0/dig"},
+    {"xbtn_mine", "windows/mines/close"},
+    {"option", "hud/side/option"},
+    {"absent", "windows/optionWindow/daily/option"},
+    {"absentbtn", "pages/attendance/claim"},
 };
 
 Object* FindShowing(Object& parent, std::string_view name) {
