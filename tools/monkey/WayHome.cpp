@@ -23,7 +23,8 @@ constexpr int kMostSteps = 600;
 /// Longer than the back key is locked.
 constexpr double kStepSeconds = 0.3;
 constexpr double kLongestLull = 20;
-constexpr const char* kMainButtons[] = {"forge", "side/option", "stageTitle", "menu_growth", "menu_store"};
+/// Not the Forge button, on which the player may have put a piece down.
+constexpr const char* kMainButtons[] = {"side/option", "stageTitle", "menu_growth", "menu_store"};
 
 const Screen::SeenControl* Find(const std::vector<Screen::SeenControl>& controls, std::string_view pathSuffix) {
   const auto found =
@@ -55,7 +56,8 @@ bool IsAskingToQuit(const Driver& driver) { return driver.Screen().Shows(CommonT
 
 bool IsScreenFree() {
   const std::vector<Screen::SeenControl> controls = ReachableControls();
-  return std::ranges::all_of(kMainButtons, [&](const char* button) { return Find(controls, button); });
+  return !Find(controls, "menu_close") &&
+         std::ranges::all_of(kMainButtons, [&](const char* button) { return Find(controls, button); });
 }
 
 /// True once there is nothing left to do.
