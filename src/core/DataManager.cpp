@@ -60,7 +60,12 @@ void DataManager::CheckInternet(Action ac) {
   }
   // The clock asks before there is a language to say it in; the check of the first frame says it then.
   if (!lang().Exists()) return;
-  popUp.Open(CommonText("notinternet"), [this] { CheckInternet(); });
+  popUp.Open(CommonText("notinternet"), [this] {
+    // Only the main scene has a back key to close it with.
+    CheckInternet([this] {
+      if (scenes().ActiveName() != "mainSc") popUp.Close();
+    });
+  });
   LoadingOnOff(false);
 }
 

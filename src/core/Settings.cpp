@@ -9,6 +9,11 @@ const std::string& Setting(std::string_view key) { return host().settings[key].T
 
 void OpenStorePage() { services().web.Open(Setting("store_page_url")); }
 
+void LeaveForUpdate() {
+  OpenStorePage();
+  QuitApp();
+}
+
 void OpenSocialPage() { services().web.Open(Setting("social_page_url")); }
 
 }  // namespace ember

@@ -10,5 +10,7 @@ const std::string& Setting(std::string_view key);
 
 void OpenStorePage();
 void OpenSocialPage();
+/// The answer to a newer version: opens the store page and quits.
+void LeaveForUpdate();
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "economy/StatManager.h"
 
+#include "core/Core.h"
 #include "mainscene/GManager.h"
 #include "support/GameTest.h"
 #include "ui/layers/UI_P_03_02.h"
@@ -37,6 +38,18 @@ TEST_F(StatManagerTest, AttackIsRaisedThenBoostedThenMadeCritical) {
   Record().SpiritData.sp_Spower = "5000";
   stats().UpdateStat("DARKSPIRITPOWER", "1000");
   EXPECT_EQ(stats().GetSpiritPower(), "1431");
+}
+
+TEST_F(StatManagerTest, HitPointsTakeEverySourcesShareAndThenTheBoost) {
+  Enchant("HP", 1, "991");
+  Enchant("HP_PER", 1, "100");
+  Record().Dic_Zerak.at("HP") = {.dv_Lv = 1, .dv_Val = "200"};
+  stats().UpdateStat("HP", "400");
+  Record().SpiritData.sp_Hp = "800";
+  data().runeHp = "1600";
+  Record().list_Sol[0]->sol_HpPer = "3200";
+  game().isHP2x = true;
+  EXPECT_EQ(stats().GetHp(0), "3262");
 }
 
 TEST_F(StatManagerTest, CounterRelicsPayForEachFullStep) {
@@ -95,6 +108,10 @@ TEST_F(StatManagerTest, RelicsCutCoolDownsAndGrantRolls) {
   EXPECT_TRUE(stats().Get2StepUp("HP"));
   EXPECT_FALSE(stats().Get2StepUp("POWER"));
   EXPECT_FALSE(stats().Get2StepUp("GOLD"));
+
+  int goblins = 0;
+  for (int i = 0; i < 10'000; ++i) goblins += stats().GoldGoblinActive();
+  EXPECT_NEAR(goblins, 400, 80) << "without any relic";
 }
 
 TEST_F(StatManagerTest, ASavedRelicCountsInTheMainScene) {

@@ -84,6 +84,28 @@ TEST_F(ForgeTest, AFullBoardRefusesAndKeepsTheStock) {
   EXPECT_EQ(TextOf("forge/stock"), "Forge\n5/5");
 }
 
+TEST_F(ForgeTest, TheLabForgesTheBestKnownSwordThreeTimesInTen) {
+  Lay({}, [](Player& save) {
+    for (const int entry : {0, 2, 4}) save.list_LapPro[entry].l_Val = "10000";
+    save.dic_Sword.at(5).lv = 0;
+  });
+  std::map<int, int> forged;
+  for (int i = 0; i < 400; ++i) ++forged[workshop().GetSwordNumber()];
+  EXPECT_THAT(forged, ElementsAre(testing::Key(0), testing::Key(3)));
+  EXPECT_NEAR(forged[3], 120, 40);
+}
+
+TEST_F(ForgeTest, AnArmedAutoForgeCountsAtOnceAndAgainWhenTheStockLetsItAct) {
+  Lay({{7, kLeft}}, [](Player& save) { save.baseData.isFirstIn = false; });
+  const std::string& counted = Record().Dic_Achivement.at("sw_production").curVal;
+  events().Raise("ev_Production", nullptr, "AUTOMAKE");
+  EXPECT_EQ(counted, "1");
+  EXPECT_THAT(Numbers(), ElementsAre(7));
+  Wait(3 * workshop().productionTimer);
+  EXPECT_EQ(counted, "2");
+  EXPECT_THAT(Numbers(), ElementsAre(7, 0));
+}
+
 TEST_F(ForgeTest, ADropMergesOnlyFreeUnlockedTwins) {
   const struct {
     const char* what;

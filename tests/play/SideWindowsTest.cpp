@@ -4,6 +4,8 @@
 #include "engine/base/Files.h"
 #include "platform/services/LocalServices.h"
 #include "support/GameTest.h"
+#include "ui/layers/UI_P_03.h"
+#include "ui/layers/UI_P_04.h"
 
 namespace ember {
 namespace {
@@ -49,6 +51,22 @@ TEST_F(SideWindowsTest, ADailyQuestPaysOnceAndALifetimeOneForEveryMultiple) {
   EXPECT_EQ(Record().Dic_Achivement.at("angel").curVal, "0");
 }
 
+TEST_F(SideWindowsTest, OpeningTheQuestsCountsThePlayTimeAgainOnlyOnADayThatAsksForIt) {
+  EnterMainScene();
+  const auto countedByOpening = [&] {
+    const std::string& seconds = Record().Dic_Achivement.at("playtime").curVal;
+    Wait(30.7);
+    const int before = std::stoi(seconds);
+    UI_P_03::Get().OpenAc();
+    UI_P_03::Get().CloseAc();
+    return std::stoi(seconds) - before;
+  };
+  Record().Dic_Daily.erase("d_playtime");
+  EXPECT_EQ(countedByOpening(), 0);
+  Record().Dic_Daily.Set("d_playtime", {.curVal = "0"});
+  EXPECT_EQ(countedByOpening(), 30);
+}
+
 TEST_F(SideWindowsTest, AttendanceWaitsTwelveHoursAndWrapsAfterDayFifteen) {
   EnterMainScene([](Player& save) { save.baseData.curAttGot = 13; });
   const Node rewards = tables().json_Project["option"]["attendance"]["rewardnum"];
@@ -92,14 +110,14 @@ TEST_F(SideWindowsTest, MailIsGrantedOnceForEachNumberAndNeverWhenMalformed) {
     Restart();
     EnterMainScene();
     Wait(0.5);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      try {
-        TapOn("mail");
-        TapOn("dailyPresent/claim");
-      } catch (const Error&) {
-        // The mail cannot be opened, which is right unless the count below is wrong.
-      }
+    if (Record().baseData.freeChar < tickets) {
+      TapOn("mail");
+      TapOn("dailyPresent/claim");
     }
+    // Should the window be opened all the same, its button must not pay.
+    EXPECT_ANY_THROW(TapOn("mail")) << present;
+    UI_P_04::Get().OpenDailyPresent();
+    TapOn("dailyPresent/claim");
     EXPECT_EQ(Record().baseData.freeChar, tickets) << present;
   }
 }

@@ -45,7 +45,15 @@ TEST_F(StartTest, WithoutANetworkThePopUpStaysUntilThereIsOne) {
   driver().Net(true);
   TapOn("conPop/ok");
   TapOn("start");
-  EXPECT_TRUE(Reaches("proSc"));
+  ASSERT_TRUE(Reaches("proSc"));
+
+  driver().Net(false);
+  driver().Away(10);
+  Wait(8);
+  EXPECT_TRUE(Shows(CommonText("notinternet")));
+  driver().Net(true);
+  TapOn("conPop/ok");
+  TapOn("next");
 }
 
 TEST_F(StartTest, ABrokenSaveIsAnnouncedUntilThePlayerAnswers) {

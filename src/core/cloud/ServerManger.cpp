@@ -51,10 +51,7 @@ void ServerManger::ReadPresentCaption() {
 void ServerManger::HandleValueChanged(const CloudDatabase::Snapshot& version) {
   if (version.error) return LogError(*version.error);
   if (IsOtherVersion(version.text.value_or(""), host().version)) {
-    data().popUp.Open(CommonText("difversion"), [] {
-      OpenStorePage();
-      QuitApp();
-    });
+    data().popUp.Open(CommonText("difversion"), LeaveForUpdate);
   }
   data().LoadingOnOff(false);
   DeleteVersion();

@@ -8,10 +8,14 @@ namespace ember {
 
 bool SaveFile::Exists() const { return FileExists(Path()); }
 
-std::optional<Player> SaveFile::Read() const { return JsonToOject(cipher_.AESDecrypt128(ReadWholeFile(Path()))); }
+void SaveFile::Write(const Player& player) const { CreateJsonFile(kName, ObjectToJson(player)); }
 
-void SaveFile::Write(const Player& player) const {
-  WriteFileAtomically(Path(), cipher_.AESEncrypt128(ObjectToJson(player)));
+void SaveFile::CreateJsonFile(const std::string& name, const std::string& json) const {
+  WriteFileAtomically(JsonPath(name), cipher_.AESEncrypt128(json));
+}
+
+std::optional<Player> SaveFile::LoadJsonFile(const std::string& name) const {
+  return JsonToOject(cipher_.AESDecrypt128(ReadWholeFile(JsonPath(name))));
 }
 
 std::string SaveFile::SetAside() const { return ember::SetAside(Path(), Path() + ".unreadable-"); }

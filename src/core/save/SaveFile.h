@@ -14,10 +14,10 @@ class SaveFile {
  public:
   SaveFile(std::string dataDir, std::string_view passPhrase) : dataDir_(std::move(dataDir)), cipher_(passPhrase) {}
 
-  std::string Path() const { return dataDir_ + "/data.json"; }
+  std::string Path() const { return JsonPath(kName); }
   bool Exists() const;
   /// Nothing when the file holds no record. What is read may still be unplayable: see RequirePlayable.
-  std::optional<Player> Read() const;
+  std::optional<Player> Read() const { return LoadJsonFile(kName); }
   /// Leaves the previous save whole unless it succeeds.
   void Write(const Player& player) const;
   /// Keeps a save that cannot be used under a new name in the data directory, and returns that path.
@@ -30,7 +30,15 @@ class SaveFile {
   void DeleteOlder() const;
   std::string SetOlderAside() const;
 
+  /// Any enciphered file of the directory; `name` is without ".json".
+  void CreateJsonFile(const std::string& name, const std::string& json) const;
+  std::optional<Player> LoadJsonFile(const std::string& name) const;
+
  private:
+  static constexpr const char* kName = "data";
+
+  std::string JsonPath(const std::string& name) const { return dataDir_ + "/" + name + ".json"; }
+
   std::string dataDir_;
   AESCrypto cipher_;
 };

@@ -27,6 +27,9 @@ class ActiveSkillItem : public Component {
   void ChangeSetUp(float seconds);
   /// From the next count on.
   void ChangeTime(float seconds) { cool = seconds; }
+  void Reset(float seconds) { ChangeTime(seconds); }
+  /// Ends the count at once.
+  void TimesUpProduction() { TimesUpActive(); }
   void OnOff();
 
  private:

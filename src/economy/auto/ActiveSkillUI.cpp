@@ -7,7 +7,7 @@
 
 namespace ember {
 
-void ActiveSkillUI::SetUp() {
+void ActiveSkillUI::SetScoll() {
   for (const char* stat : {"AUTOCOMPOSE", "AUTOMAKE"}) {
     if (player().dic_Production.at(stat).p_Lv >= 1) SetScollIndividual(stat, ProductionSeconds(stat));
   }

@@ -16,7 +16,7 @@ class ActiveSkillUI : public Component {
   /// Its first cell, switched off, is the widgets' template.
   Ref<Grid> grid;
 
-  void SetUp();
+  void SetUp() { SetScoll(); }
   /// Empty for a stat that is no automatic action.
   static std::string_view GetSpriteName(std::string_view st);
 
@@ -24,6 +24,8 @@ class ActiveSkillUI : public Component {
   void OnSwitchOn() override { Listen("statcon", &ActiveSkillUI::Listner); }
   void OnSwitchOff() override { Unlisten("statcon", &ActiveSkillUI::Listner); }
   void Listner(Object* sender, const std::string& stat);
+  /// A widget for each action that the record has bought.
+  void SetScoll();
   /// Retimes the stat's widget, or adds it.
   void SetScollIndividual(const std::string& ss, float cool);
 };

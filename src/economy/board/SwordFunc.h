@@ -48,6 +48,8 @@ class SwordFunc : public Component {
   void SavePos();
   /// Brings this piece and `target` together at a point, and merges them there.
   void MoveToMerge(Vec3 pos, SwordFunc& target);
+  /// Among the pieces, a higher one lies in front.
+  void SetOrder(int num) { object().order = num; }
   void SetSprite(bool isLock) { lockSpr->SetActive(isLock); }
 
  private:

@@ -24,8 +24,11 @@ bool LapItem::IsAtMax() const { return Entry().l_Lv >= Row()["maxlv"].Int(); }
 void LapItem::SetUp(int index) {
   myNum = index;
   lb_Btn->SetText(lang()["growth"]["lab"]["button"].Text());
+  SetData();
   UpdateUI();
 }
+
+void LapItem::SetData() { icon->SetSprite(Row()["sprite"].Text()); }
 
 std::string LapItem::Title() const {
   // The player sees swords one higher: entry i forges sword i + 1, or lets a merge of sword i leap to i + 2.
@@ -48,7 +51,6 @@ std::string LapItem::GetCurPrice() const {
 }
 
 void LapItem::UpdateUI() {
-  icon->SetSprite(Row()["sprite"].Text());
   lb_Title->SetText(Title());
   lb_Content->SetText(TextsOf(lab_)[1].Text() + InHundredths(Entry().l_Val) + " > " + InHundredths(NextValue()) +
                       "(%)");
@@ -73,6 +75,7 @@ void LapItem::ClickUpgrade() {
     entry.isCurrentTg = false;
     ++myNum;
     Entry().isCurrentTg = true;
+    SetData();
   }
   UpdateUI();
   notices().CheckGrowth("dstone");

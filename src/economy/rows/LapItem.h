@@ -19,6 +19,8 @@ class LapItem : public PricedItem {
 
  private:
   void UpdateUI() override;
+  /// What changes only from entry to entry.
+  void SetData();
 
   Lap& Entry() const { return LabEntries(lab_)[myNum]; }
   Node Row() const;

@@ -38,6 +38,8 @@ void Scenes::Step() {
   const std::shared_ptr<SceneLoad> load = std::move(load_);
   load->progress = 1;
   Guarded([&] { Open(load->name); });
+  // Or the scene could be drawn, touched or told to save itself before it is set up.
+  world().RunFirstFrames();
 }
 
 }  // namespace ember

@@ -23,6 +23,8 @@ class World {
   }
   int ObjectCount() const;
 
+  /// Each of the three steps below begins with this.
+  void RunFirstFrames();
   void RunFixedStep();
   void RunFrame();
   void RunAnimations();
@@ -39,7 +41,6 @@ class World {
   using StepList = std::vector<Ref<Component>>;
 
   void Enlist(Component& component);
-  void RunFirstFrames();
   void Run(StepList& list, Component::Step step, void (Component::*hook)());
   void Notify(const std::function<void(Component&)>& hook);
 

@@ -64,6 +64,8 @@ Action Schedule::TakeDueCall() {
 void Schedule::Step() {
   if (!frameClock().HasReached(earliest_)) return;
   ++round_;
+  // The last hooks of a dying object may have set calls on components that were already retired.
+  std::erase_if(entries_, [](const Entry& entry) { return !entry.owner; });
   while (const Action call = TakeDueCall()) Guarded(call);
   earliest_ = entries_.empty() ? kNever : std::ranges::min_element(entries_, {}, &Entry::due)->due;
 }

@@ -2,7 +2,6 @@
 
 #include "core/JsonManager.h"
 #include "core/Settings.h"
-#include "engine/Host.h"
 #include "engine/base/Log.h"
 #include "ui/popups/PopUps.h"
 
@@ -13,10 +12,7 @@ void OpenUpdatePop::SetUp() {
   myObj->SetActive(true);
   confff->SetActive(true);
   LogInfo(CommonText("difversion"));
-  confff->SetUp(CommonText("difversion"), [] {
-    OpenStorePage();
-    QuitApp();
-  });
+  confff->SetUp(CommonText("difversion"), LeaveForUpdate);
 }
 
 }  // namespace ember

@@ -38,19 +38,28 @@ void PrologueManager::ShowButtons(bool skip, bool next) const {
 }
 
 Routine PrologueManager::Display() {
-  sk->Play("prologue_" + std::to_string(curCounter), true);
-  for (int line = 0; line < Lines().Count(); ++line) {
-    if (line > 0) co_await kLinePause;
-    const std::string finished = line > 0 ? FinishedText(line) + "\n" : "";
-    const std::u32string letters = DecodeUtf8(Lines()[line].Text());
-    for (std::size_t shown = 1; shown <= letters.size(); ++shown) {
-      if (shown > 1) co_await kNextFrame;
-      lb_Story->SetText(finished + EncodeUtf8(letters.substr(0, shown)));
-      co_await kLetterPause;
-      skipObj->SetActive(true);
-    }
+  // Only once, or the picture would jump at every line.
+  if (curLine == 0) sk->Play("prologue_" + std::to_string(curCounter), true);
+  const std::string finished = curLine > 0 ? FinishedText(curLine) + "\n" : "";
+  const std::u32string letters = DecodeUtf8(Lines()[curLine].Text());
+  for (std::size_t shown = 1; shown <= letters.size(); ++shown) {
+    if (shown > 1) co_await kNextFrame;
+    lb_Story->SetText(finished + EncodeUtf8(letters.substr(0, shown)));
+    co_await kLetterPause;
+    skipObj->SetActive(true);
   }
-  ShowButtons(false, true);
+  UpdateCounter(Lines().Count());
+}
+
+void PrologueManager::UpdateCounter(int len) {
+  if (curLine >= len - 1) return ShowButtons(false, true);
+  ++curLine;
+  StartRoutine(LinetWaiting());
+}
+
+Routine PrologueManager::LinetWaiting() {
+  co_await kLinePause;
+  co_await Display();
 }
 
 void PrologueManager::Skip() {
@@ -64,6 +73,7 @@ void PrologueManager::Next() {
   audio().EffSound("btn");
   StopRoutines();
   ShowButtons(false, false);
+  curLine = 0;
   if (++curCounter < kPictures) {
     StartRoutine(NextWaiting());
   } else {

@@ -26,13 +26,17 @@ class PrologueManager : public Component {
   void OnFirstFrame() override;
 
   Routine Display();
+  /// After a line: on to the next of the picture's `len`, or to the Next button.
+  void UpdateCounter(int len);
+  Routine LinetWaiting();
   Routine NextWaiting();
   Node Lines() const;
   /// The first `count` lines, each after a line break.
   std::string FinishedText(int count) const;
   void ShowButtons(bool skip, bool next) const;
 
-  int curCounter = 0;
+  /// The picture, and the line of it that is being typed.
+  int curCounter = 0, curLine = 0;
 };
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include "screens/quests/AchivementUI.h"
 
 #include "core/Core.h"
+#include "core/lib/Oddments.h"
 #include "engine/time/Clock.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
@@ -47,7 +48,7 @@ void AchivementUI::Fill(bool isDaily) {
   const auto& quests = isDaily ? player().Dic_Daily : player().Dic_Achivement;
   scrollGrid->HideFrom(quests.Count());
   scrollGrid->Fill<AchivementItem>(quests.Count(),
-                                   [&](AchivementItem& row, int i) { row.SetUp(isDaily, quests.begin()[i].first); });
+                                   [&](AchivementItem& row, int i) { row.SetUp(isDaily, Lib::GetDicOfKey(quests, i)); });
   scroll->ResetPosition();
 }
 

@@ -73,11 +73,16 @@ void PoolManager::MakePoolDicUI(const std::string& path, const std::string& name
 }
 
 void PoolManager::MakePool(const std::string& path, const std::string& name, int number, Object& papa) {
+  if (poolDicList.contains(name)) throw Error("there is a pool \"" + name + "\" already");
+  poolDicList.emplace(name, MakePool_ReturnList(path, papa, number));
+}
+
+PoolManager::Pool PoolManager::MakePool_ReturnList(const std::string& path, Object& papa, int size) {
   const Template* build = qzLib::Lib::loadPrefab(path);
   if (!build) throw Error("there is no template \"" + path + "\"");
-  const auto [entry, isNew] = poolDicList.try_emplace(name, Pool{*build, path.substr(path.rfind('/') + 1), papa});
-  if (!isNew) throw Error("there is a pool \"" + name + "\" already");
-  if (number > 0) entry->second.Grow(papa, number);
+  Pool made{*build, path.substr(path.rfind('/') + 1), papa};
+  if (size > 0) made.Grow(papa, size);
+  return made;
 }
 
 PoolManager::Pool& PoolManager::Named(std::string_view name) {

@@ -38,6 +38,7 @@ class PoolManager : public SingleTon<PoolManager> {
   };
 
   void OnCreate() override;
+  static Pool MakePool_ReturnList(const std::string& path, Object& papa, int size);
   void MakePool(const std::string& path, const std::string& name, int number, Object& papa);
   Pool& Named(std::string_view name);
 

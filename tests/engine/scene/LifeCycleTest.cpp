@@ -19,6 +19,7 @@ class Witness : public Component {
   std::map<std::string, Action> also;
 
   void Hear(Object*, const std::string& payload) { Note(payload); }
+  void Ring() { Note("ring"); }
 
  private:
   void Note(const std::string& hook) {
@@ -90,6 +91,15 @@ TEST_F(LifeCycleTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesEveryHandle) 
   EXPECT_THROW(witness->object(), Error);
 }
 
+TEST_F(LifeCycleTest, ACallThatIsSetWhileItsOwnerIsBeingDestroyedNeverComes) {
+  Witness& parent = Add("parent");
+  Add(parent.object(), "child").also["destroy"] = [&] { parent.CallAfter(&Witness::Ring, 0); };
+  parent.object().Destroy();
+  Frames(3);
+  EXPECT_EQ(diary.back(), "child destroy");
+  EXPECT_EQ(engine->Count().timers, 0);
+}
+
 TEST_F(LifeCycleTest, AnErrorEndsOnlyItsOwnCallback) {
   Add("a").also["frame"] = [] { throw Error("broken"); };
   Add("b");
@@ -101,7 +111,7 @@ TEST_F(LifeCycleTest, AnErrorEndsOnlyItsOwnCallback) {
 TEST_F(LifeCycleTest, ALoadWaitsToBeLetInAndSparesWhatIsKeptAlive) {
   Ref<Witness> kept, lost;
   scenes().Register("one", [&](Object& root) { kept = Add(root, "kept"), lost = Add(root, "lost"); });
-  scenes().Register("two", [](Object&) {});
+  scenes().Register("two", [&](Object& root) { Add(root, "new"); });
   scenes().Open("one");
   scenes().KeepAlive(kept->object());
   const auto load = scenes().LoadAsync("two");
@@ -113,6 +123,7 @@ TEST_F(LifeCycleTest, ALoadWaitsToBeLetInAndSparesWhatIsKeptAlive) {
   Frames();
   EXPECT_EQ(scenes().ActiveName(), "two");
   EXPECT_TRUE(kept && !lost);
+  EXPECT_EQ(diary.back(), "new first") << "set up before it is first drawn";
 }
 
 TEST_F(LifeCycleTest, NothingRunsWhileAwayAndAQuitPausesFirst) {

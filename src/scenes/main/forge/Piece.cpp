@@ -30,7 +30,7 @@ class PieceLook : public Component {
   void Show(PiecePose pose) {
     const bool isHeld = pose == PiecePose::Held;
     if (std::exchange(wasHeld_, isHeld) != isHeld) LightTwins(isHeld);
-    object().order = isHeld ? kHeldOrder : pose == PiecePose::Flying ? 1 : 0;
+    object().Get<SwordFunc>().SetOrder(isHeld ? kHeldOrder : pose == PiecePose::Flying ? 1 : 0);
     shadow->SetActive(pose != PiecePose::Flying);
     badge->SetActive(pose != PiecePose::Flying);
     glow->SetActive(false);
