@@ -60,7 +60,10 @@ void BuildSideMenu(MainScene& scene) {
   game.presentFlag = NoticeDot(add("present", {kLeft, 256}, "icon_gifts", menu.lb_Present));
   add("option", {kRight, 100}, "icon_options", menu.lb_Option);
   marks.mineFlag = NoticeDot(add("mine", {kRight, 178}, "icon_mines", menu.lb_Mine));
-  marks.mailObj = NoticeDot(add("mail", {kRight, 256}, "icon_mail", menu.lb_Mail));
+  // The whole button is the mark, so that it can be pressed only while a present waits.
+  const Area mail = add("mail", {kRight, 256}, "icon_mail", menu.lb_Mail);
+  NoticeDot(mail).SetActive(true);
+  marks.mailObj = mail.Hide().object;
 
   // The door takes the meter's place while a dungeon runs.
   const Area meter = add("meter", {kRight, 438}, "icon_meter", menu.lb_Meter);
