@@ -16,6 +16,7 @@
 #include "mainscene/mines/Mines.h"
 #include "screens/hud/TopUI.h"
 #include "ui/TweenCon.h"
+#include "ui/layers/UI_P_05.h"
 
 namespace ember {
 namespace {
@@ -89,6 +90,8 @@ void GManager::CheckGoldBreak() {
   const TimeSpan away = now() - *lastSeen;
   if (away >= TimeSpan::FromMinutes(kShortestPaidAbsenceMinutes)) breakPop->SetUp(away);
 }
+
+void GManager::ReturnBase() { UI_P_05::Get().OPenback(); }
 
 void GManager::OpenGoblinReward(const std::string& nm) { breakPop->SetUp_02(nm); }
 

@@ -50,6 +50,9 @@ class GManager : public SingleTon<GManager> {
   void CheckPresent();
   /// Offers the offline reward after half an hour away.
   void CheckGoldBreak();
+  void FocuIN() { CheckGoldBreak(); }
+  /// Dims the screen with the pop-up layer's backdrop alone.
+  static void ReturnBase();
   /// `nm` is the goblin's colour: "yellow", "pur" or "red".
   void OpenGoblinReward(const std::string& nm);
   /// Whether any skill is cooling down.
