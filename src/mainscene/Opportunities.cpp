@@ -4,6 +4,9 @@
 
 #include "core/Core.h"
 #include "mainscene/Unlocks.h"
+#include "menus/darkworld/SpiritRules.h"
+#include "menus/growth/AmpItem.h"
+#include "menus/store/GrowthPackageItem.h"
 
 namespace ember::opportunities {
 namespace {
@@ -11,7 +14,6 @@ namespace {
 using Lib::CompareTwoFigures;
 
 constexpr std::string_view kSoldierDrawGems = "25", kRuneDrawGems = "20", kCheapestTrade = "1000";
-constexpr int kLevelsPerMineral = 10;
 constexpr int kRelicStonesAtFirst = 10, kRelicStonesPerLevel = 20;
 constexpr int kFreeGiftCount = 5;
 
@@ -33,12 +35,6 @@ bool IsAnyWaitOver(const std::string& keyPrefix, int count) {
   return false;
 }
 
-bool HasStepToClaim(std::string_view name, int progress) {
-  const GrowthStore& pack = player().baseData.dicGrowthPack.at(name);
-  const Node steps = tables().json_Store["growthpack"][name];
-  return pack.isPurchased && pack.lv < steps["max"].Int() && progress >= steps["targetval"][pack.lv].Int();
-}
-
 }  // namespace
 
 bool CanEnchant() { return CanRaiseAny("enchant", player().dic_Enchant, &Enchant::e_Price); }
@@ -50,8 +46,7 @@ bool CanAmplify() {
   return std::ranges::any_of(player().dic_Sword, [&](const auto& entry) {
     const auto& [number, sword] = entry;
     if (sword.lv < 1 || sword.lv >= rows[number]["maxlv"].Int() - 1) return false;
-    const std::string mineral = "mineral_" + std::to_string((sword.lv - 1) / kLevelsPerMineral);
-    return CompareTwoFigures(player().dic_Mineral.at(mineral), sword.price);
+    return CompareTwoFigures(player().dic_Mineral.at(AmpItem::GetPaymentType(sword)), sword.price);
   });
 }
 
@@ -67,11 +62,7 @@ bool CanDrawSoldier() {
   return player().baseData.freeChar > 0 || CompareTwoFigures(player().baseData.jem, kSoldierDrawGems);
 }
 
-bool CanFeedSpirit() {
-  const std::string& price = player().SpiritData.sp_Price;
-  const std::string discount = Lib::CalPercentageToValue_Rate(price, player().Dic_Zerak.at("DOWNCOSTSOUL").dv_Val);
-  return CompareTwoFigures(player().baseData.soul, Lib::MinusBiginteger(price, discount));
-}
+bool CanFeedSpirit() { return CompareTwoFigures(player().baseData.soul, SpiritStepPrice()); }
 
 bool CanRaiseZerak() {
   if (player().stageData.bestStage < kZerakStage) return false;
@@ -102,8 +93,7 @@ bool IsFreeGiftReady() { return IsAnyWaitOver("free_", kFreeGiftCount); }
 bool CanTradeMileage() { return CompareTwoFigures(player().baseData.mile, kCheapestTrade); }
 
 bool CanClaimGrowthPack() {
-  return HasStepToClaim("sword", Lib::ToInt(player().baseData.newSwCounter) + 1) ||
-         HasStepToClaim("spirit", player().SpiritData.sp_Lv) || HasStepToClaim("stage", player().stageData.bestStage);
+  return std::ranges::any_of(std::array{"sword", "spirit", "stage"}, GrowthPackageItem::CanClaim);
 }
 
 }  // namespace ember::opportunities

@@ -10,8 +10,9 @@ namespace ember {
 class BoardUI;
 class Grid;
 
-/// What one tab shows. The switcher tests the lock, shows the panel's objects, and runs `board`, `rows` and `onFilled`
-/// in that order; whatever a panel does not need is left empty.
+/// How the contents area is set for one tab, as that tab's Set function (SetEnchant, SetArmy, ...) answers it.
+/// The switcher tests the lock, shows the panel's objects, and runs `board`, `rows` and `onFilled` in that order;
+/// whatever a panel does not need is left empty.
 struct ContentsPanel {
   /// Below this best stage only the blocker shows.
   struct Lock {

@@ -1,7 +1,5 @@
 #include "menus/UI_P_01.h"
 
-#include <algorithm>
-
 #include "core/Core.h"
 #include "engine/widgets/Grid.h"
 #include "mainscene/tutorial/TutorialCon.h"
@@ -9,24 +7,6 @@
 #include "menus/UI_P_00.h"
 
 namespace ember {
-namespace {
-
-struct Menu {
-  std::string_view name;
-  Table JsonManager::*table;
-  /// Empty for a menu that stays shut until the tutorial is over.
-  std::string_view tutorialTarget;
-
-  bool MayOpen() const { return tutorialTarget.empty() ? TutorialCon::HasEnded() : tutorial().Allows(tutorialTarget); }
-};
-
-constexpr Menu kMenus[] = {{"growth", &JsonManager::json_Growth, "growth"},
-                           {"darkworld", &JsonManager::json_Dark, "dark"},
-                           {"relic", &JsonManager::json_Relic, "relic"},
-                           {"dungeon", &JsonManager::json_Dungeon, ""},
-                           {"store", &JsonManager::json_Store, ""}};
-
-}  // namespace
 
 void UI_P_01::SetUp(std::string nm) {
   // The tutorial leaves a name in curUI with the menu closed.
@@ -39,12 +19,37 @@ void UI_P_01::SetUp(std::string nm) {
 }
 
 void UI_P_01::OpenGroup() {
-  const Menu* menu = std::ranges::find(kMenus, curUI, &Menu::name);
-  if (menu == std::end(kMenus) || !menu->MayOpen()) return;
+  if (curUI == "growth") OpenGrowthMenu();
+  if (curUI == "darkworld") OpenDarkWorld();
+  if (curUI == "relic") OpenRelic();
+  if (curUI == "dungeon") OpenDungeon();
+  if (curUI == "store") OpenStore();
+}
+
+void UI_P_01::OpenGrowthMenu() {
+  if (tutorial().Allows("growth")) ShowTabs(tables().json_Growth["menu"]);
+}
+
+void UI_P_01::OpenDarkWorld() {
+  if (tutorial().Allows("dark")) ShowTabs(tables().json_Dark["menu"]);
+}
+
+void UI_P_01::OpenRelic() {
+  if (tutorial().Allows("relic")) ShowTabs(tables().json_Relic["menu"]);
+}
+
+void UI_P_01::OpenDungeon() {
+  if (TutorialCon::HasEnded()) ShowTabs(tables().json_Dungeon["menu"]);
+}
+
+void UI_P_01::OpenStore() {
+  if (TutorialCon::HasEnded()) ShowTabs(tables().json_Store["menu"]);
+}
+
+void UI_P_01::ShowTabs(Node keys) {
   menuGroup->SetActive(true);
   contentsGroup->SetActive(true);
 
-  const Node keys = (tables().*menu->table)["menu"];
   const Node captions = lang()[curUI]["menu"];
   menuGrid->HideFrom(captions.Count());
   menuGrid->Fill<MItem>(captions.Count(), [&](MItem& tab, int i) { tab.SetUp(keys[i].Text(), captions[i].Text()); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/lib/SingleTon.h"
+#include "engine/data/Node.h"
 
 namespace ember {
 
@@ -26,6 +27,14 @@ class UI_P_01 : public SingleTon<UI_P_01> {
 
  private:
   void OpenGroup();
+  // While the tutorial runs, a menu opens only when it is pointed at.
+  void OpenGrowthMenu();
+  void OpenDarkWorld();
+  void OpenRelic();
+  void OpenDungeon();
+  void OpenStore();
+  /// Shows a tab for each caption of the open menu, and asks for the panel of the first.
+  void ShowTabs(Node keys);
 };
 
 }  // namespace ember

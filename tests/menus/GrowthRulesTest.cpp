@@ -36,7 +36,7 @@ TEST(EnchantRules, EachFamilyHasItsOwnPriceCurve) {
                {"CRIPROBABILITY", 1, "100", "130"},  {"SOUL", 1, "0", "400"},
                {"SOUL", 3, "800", "1600"},           {"POWER_PER", 7, "56", "64"}};
   for (const auto& [stat, level, paid, next] : cases) {
-    EXPECT_EQ(NextEnchantPrice(Entry(stat), level, paid), next) << stat << " at " << level;
+    EXPECT_EQ(GetNextPriceOfPH(Entry(stat), level, paid), next) << stat << " at " << level;
   }
 }
 

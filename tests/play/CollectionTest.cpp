@@ -2,6 +2,7 @@
 #include "core/manager/Odds.h"
 #include "core/save/OwnedSoldier.h"
 #include "economy/StatManager.h"
+#include "mainscene/tutorial/TutorialCon.h"
 #include "support/GameTest.h"
 
 namespace ember {
@@ -171,6 +172,20 @@ TEST_F(CollectionTest, AnInterruptedDrawIsCreditedInFullAndOnce) {
       EXPECT_EQ(Record().baseData.jem, "0");
     }
   }
+}
+
+TEST_F(CollectionTest, TheTutorialsRelicIsFreeAndItsRefundComesInProtectStones) {
+  EnterMainScene([](Player& save) { save.baseData.jem = save.baseData.p_Stone = "0"; });
+  Open("relic", "normal");
+  Record().baseData.isTutorialEnd = false;
+  tutorial().curState = "relicGet";
+  DigRelic();
+  EXPECT_EQ(Levels(Record().Dic_NorRelic), 1);
+
+  for (auto& [key, relic] : Record().Dic_NorRelic) relic.rc_Lv = 1000;
+  DigRelic();
+  EXPECT_EQ(Record().baseData.p_Stone, "50");
+  EXPECT_EQ(Record().baseData.jem, "0");
 }
 
 TEST_F(CollectionTest, TheBookLocksWhatIsOwnedButNeverTheFirstSoldier) {

@@ -1,3 +1,4 @@
+#include "battle/LevelManager.h"
 #include "core/Core.h"
 #include "economy/StatManager.h"
 #include "engine/rig/Rig.h"
@@ -76,6 +77,21 @@ TEST_F(MenuTest, HoldingAttackBuysEveryTenthOfASecondUntilReleasedOrRefused) {
   Record().baseData.gold = "100000";
   Wait(0.5);
   EXPECT_EQ(attack.e_Lv, 8);
+}
+
+TEST_F(MenuTest, HealthThatIsBoughtMarchesWithTheNextSquad) {
+  EnterMainScene([](Player& save) { save.baseData.gold = "100"; });
+  const auto nextSquadsHealth = [&] {
+    level().SetStage(STAGETYPE::NOR);
+    EXPECT_TRUE(WaitUntil([] { return level().isGameReady; }, 10));
+    return Lib::ToInt(level().solTotalHp);
+  };
+  TapOn("board/forge");
+  Wait(2);
+  const int before = nextSquadsHealth();
+  TapOn("menu_growth");
+  TapOn("enchant/1/buy");
+  EXPECT_EQ(nextSquadsHealth(), before + 10 * std::ssize(Record().p_SwordList));
 }
 
 TEST_F(MenuTest, TheFreeSecondLevelStopsAtTheMaximum) {
@@ -160,6 +176,7 @@ TEST_F(MenuTest, ThePactFollowsTheLowestZerak) {
 
   Record().Dic_ZerakStone.at("bluestone") = "999";
   TapOn("zerak/1/buy");
+  EXPECT_TRUE(Shows("Max"));
   EXPECT_EQ(Record().Dic_Zerak.at("HP").dv_Lv, 50);
 }
 
@@ -188,7 +205,7 @@ TEST_F(MenuTest, ASpiritLevelThatEndsBehindAClosedMenuStillRaisesTheSkills) {
   EXPECT_EQ(Record().SpiritData.sp_Guage, 0);
 }
 
-TEST_F(MenuTest, QuickFeedingGivesOneLevelANewLookAndAnEmptyGauge) {
+TEST_F(MenuTest, AStepPaidWhileTheLastOneFillsCountsTowardsTheNextLevel) {
   EnterMainScene([](Player& save) {
     save.SpiritData.sp_Lv = 24;
     save.SpiritData.sp_Guage = 19;
@@ -199,8 +216,19 @@ TEST_F(MenuTest, QuickFeedingGivesOneLevelANewLookAndAnEmptyGauge) {
   TapOn("spirit_btn");
   Wait(0.5);
   EXPECT_EQ(Record().SpiritData.sp_Lv, 25);
-  EXPECT_EQ(TextOf("spiritBoard/percent"), "0%");
+  EXPECT_EQ(TextOf("spiritBoard/percent"), "5%");
   EXPECT_EQ(UI_P_00::Get().spiritAnim->AnimationName(), "1_dark_idle");
+}
+
+TEST_F(MenuTest, AGaugeFilledJustBeforeQuittingGivesItsLevelAtTheNextLook) {
+  EnterMainScene([](Player& save) { save.SpiritData.sp_Guage = 4; });
+  Open("darkworld", "spirit");
+  TapOn("spirit_btn");
+  Restart();
+  EnterMainScene();
+  Open("darkworld", "spirit");
+  EXPECT_EQ(Record().SpiritData.sp_Lv, 1);
+  EXPECT_EQ(Record().SpiritData.sp_Guage, 0);
 }
 
 }  // namespace

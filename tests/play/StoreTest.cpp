@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/save/OwnedSoldier.h"
 #include "economy/StatManager.h"
 #include "mainscene/GManager.h"
 #include "support/GameTest.h"
@@ -26,10 +27,6 @@ class StoreMenu : public GameTest {
     Press("reward/ok");
   }
   int Gems() { return Lib::ToInt(Record().baseData.jem); }
-  const Solider* Soldier(int number) {
-    const auto found = std::ranges::find(Record().list_Sol, number, &Solider::sol_Grade);
-    return found == Record().list_Sol.end() ? nullptr : found->get();
-  }
 };
 
 TEST_F(StoreMenu, AGiftCostsAnAdAndItsWaitOutlastsARestart) {
@@ -78,7 +75,7 @@ TEST_F(StoreMenu, ACofferBringsItsSoldierAndRune) {
   Open("package");
   Take("package/7/buy");
   Take("package/8/buy");
-  EXPECT_TRUE(Soldier(28) && Soldier(31));
+  EXPECT_TRUE(OwnedSoldier(Record(), 28) && OwnedSoldier(Record(), 31));
   EXPECT_EQ(Record().List_Rune[9].number + Record().List_Rune[10].number, 2);
   EXPECT_EQ(Gems(), 3000);
   EXPECT_FALSE(Record().P_Store.isPurchasedAds);
@@ -105,7 +102,7 @@ TEST_F(StoreMenu, MileageBuysASoldierWithAnExtraCard) {
   Press("yesPop/yes");
   EXPECT_EQ(Record().baseData.mile, "234");
   EXPECT_FALSE(Shows("1,234"));
-  const Solider* soldier = Soldier(30) ? Soldier(30) : Soldier(31);
+  const Solider* soldier = OwnedSoldier(Record(), OwnedSoldier(Record(), 30) ? 30 : 31);
   ASSERT_TRUE(soldier);
   EXPECT_EQ(soldier->sol_Lv, 2);
 
@@ -114,6 +111,21 @@ TEST_F(StoreMenu, MileageBuysASoldierWithAnExtraCard) {
   EXPECT_TRUE(Shows(CommonText("lackofmile")));
   Restart();
   EXPECT_EQ(Record().list_Sol.size(), 2u);
+}
+
+TEST_F(StoreMenu, MileageBuysGoldByTheBestStageAndSoulsByChance) {
+  EnterMainScene([](Player& save) {
+    save.baseData.mile = "150";
+    save.baseData.gold = save.baseData.soul = "0";
+  });
+  Open("mileage");
+  for (const char* product : {"mileage/2/buy", "mileage/3/buy"}) {
+    Press(product);
+    Take("yesPop/yes");
+  }
+  EXPECT_EQ(TextOf("mileageBoard/amount"), "0");
+  EXPECT_EQ(Record().baseData.gold, Lib::TimesBiginteger(stats().GetGold_Reward(), "300"));
+  EXPECT_THAT(Lib::ToInt(Record().baseData.soul), AllOf(Ge(8000), Le(12000)));
 }
 
 TEST_F(StoreMenu, ATrackPaysEachGoalReachedOnceItIsTaken) {

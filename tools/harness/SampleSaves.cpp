@@ -60,7 +60,7 @@ void RaiseGrowth(Player& save, const Progress& progress) {
     Enchant& track = save.dic_Enchant.at(stat);
     while (track.e_Lv < (IsBasicEnchant(stat) ? progress.basicEnchantLevel : progress.Of(row["maxlv"].Int()))) {
       track.e_Val = NextEnchantValue(row, track);
-      track.e_Price = NextEnchantPrice(row, ++track.e_Lv, track.e_Price);
+      track.e_Price = GetNextPriceOfPH(row, ++track.e_Lv, track.e_Price);
     }
   }
   for (const Node row : growth["production"]["contents"]) {

@@ -9,35 +9,20 @@
 #include "mainscene/InfoManger.h"
 #include "mainscene/tutorial/TutorialCon.h"
 #include "menus/UI_P_00.h"
+#include "menus/darkworld/Sp_SkillItem.h"
+#include "menus/darkworld/SpiritRules.h"
 #include "ui/Feedback.h"
 #include "ui/TweenCon.h"
 
 namespace ember {
 namespace {
 
-constexpr int kFirstGaugeSteps = 5;
-constexpr int kMostGaugeSteps = 20;
-constexpr const char* kPricePerLevel = "20";
-constexpr int kLevelsPerSkillLevel = 5;
 constexpr float kFillSeconds = 0.2f;
 constexpr float kLevelUpJump = 1.2f;
 
-int GaugeSteps() { return std::min(player().SpiritData.sp_Lv + kFirstGaugeSteps, kMostGaugeSteps); }
-
-float GaugeShare() { return std::min(1.f, static_cast<float>(player().SpiritData.sp_Guage) / GaugeSteps()); }
-
-std::string StepPrice() {
-  const std::string& price = player().SpiritData.sp_Price;
-  return Lib::MinusBiginteger(price, Lib::CalPercentageToValue_Rate(price, player().Dic_Zerak.at("DOWNCOSTSOUL").dv_Val));
-}
-
-Spirit NextLevelOf(const Spirit& spirit) {
-  const Node gain = tables().json_Dark["spirit"]["spritcontents"]["valIncre"];
-  return {.sp_Lv = spirit.sp_Lv + 1,
-          .sp_Spower = Lib::PlusBiginteger(spirit.sp_Spower, gain[0].Text()),
-          .sp_Power = Lib::PlusBiginteger(spirit.sp_Power, gain[1].Text()),
-          .sp_Hp = Lib::PlusBiginteger(spirit.sp_Hp, gain[2].Text()),
-          .sp_Price = Lib::PlusBiginteger(spirit.sp_Price, kPricePerLevel)};
+float GaugeShare() {
+  const Spirit& spirit = player().SpiritData;
+  return std::min(1.f, static_cast<float>(spirit.sp_Guage) / GaugeSteps(spirit));
 }
 
 std::string WholePercent(const std::string& rate) { return Lib::DevideBiginteger(rate, "100"); }
@@ -57,7 +42,7 @@ void BoardVer_03::DisplayUI() {
   const Node lines = words["content"];
   lb_Title->SetText("Lv." + std::to_string(spirit.sp_Lv) + " " + words["title"].Text());
   lb_Btn->SetText(words["btn"].Text());
-  lb_Price->SetText(StringMoneyChanger::ToStringMoney(StepPrice()));
+  lb_Price->SetText(StringMoneyChanger::ToStringMoney(SpiritStepPrice()));
   lb_Content->SetText(lines[0].Text() + WholePercent(spirit.sp_Spower) + "(%)\n" +  //
                       lines[1].Text() + WholePercent(spirit.sp_Power) + " > " + WholePercent(next.sp_Power) + "(%)\n" +
                       lines[3].Text() + WholePercent(spirit.sp_Hp) + " > " + WholePercent(next.sp_Hp) + "(%)");
@@ -71,8 +56,8 @@ void BoardVer_03::ShowGauge() {
 }
 
 void BoardVer_03::ClickUpgrade() {
-  if (!data().PossibleToPay("soul", StepPrice())) return Refuse("lackofsoul");
-  data().PayPrice("soul", StepPrice());
+  if (!data().PossibleToPay("soul", SpiritStepPrice())) return Refuse("lackofsoul");
+  data().PayPrice("soul", SpiritStepPrice());
   UpgradeGauge();
   audio().EffSound("up");
   UI_P_00::Get().OpenSpirit();
@@ -84,13 +69,15 @@ void BoardVer_03::UpgradeGauge() {
 }
 
 void BoardVer_03::EndFill() {
-  if (player().SpiritData.sp_Guage >= GaugeSteps()) LevelUp();
+  if (player().SpiritData.sp_Guage >= GaugeSteps(player().SpiritData)) LevelUp();
   DisplayUI();
 }
 
 void BoardVer_03::LevelUp() {
   player().SpiritData = NextLevelOf(player().SpiritData);
-  RaiseDueSkills();
+  for (const Node name : tables().json_Dark["spirit"]["skilltype"]) {
+    if (Sp_SkillItem::UpgradeData(name.Text())) Raise("ev_UIItem", name.Text());
+  }
   Raise("ev_UIItem", "splvup");
   notices().CheckStore("growthpack");
   tutorial().Complete("levelup");
@@ -98,21 +85,6 @@ void BoardVer_03::LevelUp() {
   if (!IsRunning()) return;
   UI_P_00::Get().OpenSpirit();
   TweenCon::TweenScaleUpToDown(lb_Title->object(), kLevelUpJump);
-}
-
-// Here and not in the skills' rows, which may have been hidden while the gauge filled.
-void BoardVer_03::RaiseDueSkills() const {
-  const int spiritLevel = player().SpiritData.sp_Lv;
-  if (spiritLevel % kLevelsPerSkillLevel != 0) return;
-  const Node table = tables().json_Dark["spirit"];
-  for (const Node name : table["skilltype"]) {
-    const Node entry = table[name.Text()];
-    Skill& skill = player().Dic_skill.at(name.Text());
-    if (spiritLevel < entry["leveloption"].Int() || skill.sk_Lv >= entry["maxlv"].Int()) continue;
-    ++skill.sk_Lv;
-    skill.sk_Val = Lib::PlusBiginteger(skill.sk_Val, entry["valIncre"].Text());
-    Raise("ev_UIItem", name.Text());
-  }
 }
 
 }  // namespace ember

@@ -13,7 +13,8 @@ class BoardVer_03 : public BoardLayout {
   Ref<ProgressBar> slide;
   Ref<Label> lb_Title, lb_Content, lb_Price, lb_Btn, lb_SliderVal, lb_Info;
 
-  void SetUp() override { DisplayUI(); }
+  /// The game may have been quit while the last step was filling the gauge.
+  void SetUp() override { EndFill(); }
   void DisplayUI();
   void ClickUpgrade();
   void UpgradeGauge();
@@ -25,7 +26,6 @@ class BoardVer_03 : public BoardLayout {
 
   void EndFill();
   void ShowGauge();
-  void RaiseDueSkills() const;
 };
 
 }  // namespace ember

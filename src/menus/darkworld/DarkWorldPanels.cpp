@@ -22,28 +22,24 @@ void ShowArmyBoard(BoardUI& board) {
   });
 }
 
-}  // namespace
-
-ContentsPanel ArmyPanel() {
-  return {.key = "army",
-          .board = ShowArmyBoard,
-          .rows = [](Grid& grid) { grid.Fill<ArmyItem>(tables().json_Dark["army"]["Grade"].Count()); },
-          .onFilled =
-              [] {
-                tutorial().Complete("dark");
-                tutorial().Complete("rulletx");
-              },
-          .resetWord = "ReSetArmy"};
+void ReSetArmy(Grid& grid) {
+  grid.Fill<ArmyItem>(tables().json_Dark["army"]["Grade"].Count());
+  tutorial().Complete("dark");
+  tutorial().Complete("rulletx");
 }
 
-ContentsPanel SpiritPanel() {
+}  // namespace
+
+ContentsPanel SetArmy() { return {.key = "army", .board = ShowArmyBoard, .rows = ReSetArmy, .resetWord = "ReSetArmy"}; }
+
+ContentsPanel SetSpirit() {
   return {.key = "spirit",
           .board = &BoardUI::SetUpVer_03,
           .rows = [](Grid& grid) { grid.Fill<Sp_SkillItem>(tables().json_Dark["spirit"]["skilltype"].Count()); },
           .onFilled = [] { tutorial().Complete("spirit"); }};
 }
 
-ContentsPanel ZerakPanel() {
+ContentsPanel SetZerak() {
   return {.key = "zerak",
           .lock = {.stage = kZerakStage, .seenMark = 5},
           .board = &BoardUI::SetUpVer_04,

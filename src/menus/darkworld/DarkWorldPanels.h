@@ -5,8 +5,8 @@
 // The dark world's three panels.
 namespace ember {
 
-ContentsPanel ArmyPanel();
-ContentsPanel SpiritPanel();
-ContentsPanel ZerakPanel();
+ContentsPanel SetArmy();
+ContentsPanel SetSpirit();
+ContentsPanel SetZerak();
 
 }  // namespace ember

@@ -3,19 +3,39 @@
 #include <algorithm>
 
 #include "core/Core.h"
+#include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 
 namespace ember {
 
+const std::string& Sp_SkillItem::GetNameOfSkill(int index) {
+  return tables().json_Dark["spirit"]["skilltype"][index].Text();
+}
+
 void Sp_SkillItem::SetUp(int index) {
-  myName = tables().json_Dark["spirit"]["skilltype"][index].Text();
+  myName = GetNameOfSkill(index);
   sp_Icon->SetSprite(myName);
   CheckUp();
 }
 
 void Sp_SkillItem::Listner(Object*, const std::string& word) {
-  if (word == "splvup") CheckUp();
+  // The board may raise a level as it is filled, which is before the first row is.
+  if (word == "splvup" && !myName.empty()) CheckUp();
+}
+
+bool Sp_SkillItem::UpgradeData(const std::string& name) {
+  constexpr int kSpiritLevelsPerLevel = 5;
+  const Node entry = tables().json_Dark["spirit"][name];
+  const int spiritLevel = player().SpiritData.sp_Lv;
+  Skill& skill = player().Dic_skill.at(name);
+  if (spiritLevel < entry["leveloption"].Int() || spiritLevel % kSpiritLevelsPerLevel != 0) return false;
+  if (skill.sk_Lv >= entry["maxlv"].Int()) return false;
+  ++skill.sk_Lv;
+  skill.sk_Val = Lib::PlusBiginteger(skill.sk_Val, entry["valIncre"].Text());
+  LogInfo("11:::::" + entry["leveloption"].Text());
+  LogInfo("22:::::" + std::to_string(spiritLevel));
+  return true;
 }
 
 void Sp_SkillItem::CheckUp() {

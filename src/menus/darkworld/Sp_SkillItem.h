@@ -15,11 +15,15 @@ class Sp_SkillItem : public Item {
   Ref<Object> lockObj;
 
   void SetUp(int index) override;
+  /// Raises a skill if the spirit's new level is one that does, and answers whether. It needs no row, because the panel
+  /// may have been hidden while the gauge filled.
+  static bool UpgradeData(const std::string& name);
 
  private:
   void Listner(Object* sender, const std::string& word) override;
   void UpdateUI() override;
   void CheckUp();
+  static const std::string& GetNameOfSkill(int index);
 
   std::string myName;
 };

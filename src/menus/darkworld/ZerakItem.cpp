@@ -12,10 +12,11 @@
 
 namespace ember {
 
+const std::string& ZerakItem::GetMyName(int index) { return tables().json_Dark["zerak"]["itemtype"][index].Text(); }
+
 void ZerakItem::SetUp(int index) {
-  const Node table = tables().json_Dark["zerak"];
-  myNm = table["itemtype"][index].Text();
-  entry_ = table[myNm];
+  myNm = GetMyName(index);
+  entry_ = tables().json_Dark["zerak"][myNm];
   icon->SetSprite(entry_["sprite"].Text());
   lb_Btn->SetText(lang()["darkworld"]["zerak"]["btn"].Text());
   UpdateUI();

@@ -14,6 +14,7 @@ class ZerakItem : public PricedItem {
  private:
   void UpdateUI() override;
   void UpdateData() const;
+  static const std::string& GetMyName(int index);
 
   std::string myNm;
   Node entry_;

@@ -4,6 +4,7 @@
 
 #include "core/Core.h"
 #include "core/lib/StringMoneyChanger.h"
+#include "economy/board/SwordFunc.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -24,7 +25,7 @@ std::string MineralKey(int tier) { return "mineral_" + std::to_string(tier); }
 
 void AmpItem::SetUp(int index) {
   myNum = index;
-  icon->SetSprite(std::to_string(index) + "_sword");
+  icon->SetSprite(SwordKey(index));
   lb_Btn->SetText(lang()["growth"]["amplification"]["button"].Text());
   lb_Retun->SetText(CommonText("returnminerals"));
   UpdateUI();
@@ -37,10 +38,10 @@ void AmpItem::Listner(Object*, const std::string& word) {
 void AmpItem::UpdateUI() {
   using StringMoneyChanger::ToStringMoney;
   const Sword& sword = MySword();
-  ShowTitle(sword.lv, sword.lv >= Entry()["maxlv"].Int(), CommonText(icon->SpriteName()));
+  ShowTitle(sword.lv, sword.lv >= Entry()["maxlv"].Int(), CommonText(SwordKey(myNum)));
   lb_Content->SetText(lang()["growth"]["enchant"]["contents"][0].Text() + "  " + ToStringMoney(sword.power) + " > " +
                       ToStringMoney(GetNextVal()));
-  ShowPrice(GetPaymentType(), sword.price);
+  ShowPrice(GetPaymentType(sword), sword.price);
   CheckButton();
 }
 
@@ -54,16 +55,15 @@ bool AmpItem::CheckPossiblePay() const { return !IsAtLastLevel() && HasMinerals(
 void AmpItem::ClickUpgrade() {
   if (!HasMinerals()) return Refuse("lackofmineral");
   Sword& sword = MySword();
-  const std::string mineral = GetPaymentType();
+  const std::string mineral = GetPaymentType(sword);
   SavedAmount& balance = player().dic_Mineral.at(mineral);
   balance = Lib::MinusBiginteger(balance, sword.price);
   Celebrate();
   Raise("payment", mineral);
 
-  const std::string& priceStep = Entry()["price"].Text();
-  const bool startsTier = ++sword.lv % kLevelsPerTier == 1;
+  ++sword.lv;
   sword.power = GetNextVal();
-  sword.price = startsTier ? priceStep : Lib::PlusBiginteger(sword.price, priceStep);
+  sword.price = GetPrice();
   UpdateUI();
   Raise("ev_UIItem", "mineralchange");
   notices().CheckGrowth("mineral");
@@ -97,10 +97,16 @@ bool AmpItem::IsAtLastLevel() const {
 }
 
 bool AmpItem::HasMinerals() const {
-  return Lib::CompareTwoFigures(player().dic_Mineral.at(GetPaymentType()), MySword().price);
+  return Lib::CompareTwoFigures(player().dic_Mineral.at(GetPaymentType(MySword())), MySword().price);
 }
 
-std::string AmpItem::GetPaymentType() const { return MineralKey((MySword().lv - 1) / kLevelsPerTier); }
+std::string AmpItem::GetPaymentType(const Sword& sword) { return MineralKey((sword.lv - 1) / kLevelsPerTier); }
+
+std::string AmpItem::GetPrice() const {
+  const std::string& step = Entry()["price"].Text();
+  const bool startsTier = MySword().lv % kLevelsPerTier == 1;
+  return startsTier ? step : Lib::PlusBiginteger(MySword().price, step);
+}
 
 std::string AmpItem::GetNextVal() const {
   const auto step = static_cast<long long>(Entry()["val"].Double() * static_cast<double>(kPowerStep));

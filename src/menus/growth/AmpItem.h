@@ -18,6 +18,8 @@ class AmpItem : public PricedItem {
   bool CheckPossiblePay() const;
   /// Offers to take the sword back to level 1 for half of the minerals spent on it.
   void GetBackTheMineral();
+  /// The mineral in which the sword's next level is paid.
+  static std::string GetPaymentType(const Sword& sword);
 
  private:
   void Listner(Object* sender, const std::string& word) override;
@@ -27,7 +29,8 @@ class AmpItem : public PricedItem {
   void Refund();
   bool IsAtLastLevel() const;
   bool HasMinerals() const;
-  std::string GetPaymentType() const;
+  /// Of the next level, once the sword has been raised and still holds the price just paid.
+  std::string GetPrice() const;
   std::string GetNextVal() const;
   Node Entry() const;
   Sword& MySword() const;

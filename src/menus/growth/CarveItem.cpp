@@ -1,6 +1,7 @@
 #include "menus/growth/CarveItem.h"
 
 #include "core/Core.h"
+#include "economy/board/SwordFunc.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "menus/growth/Carving.h"
@@ -11,7 +12,7 @@ namespace ember {
 
 void CarveItem::SetUp(int index) {
   myNum = index;
-  const std::string sword = std::to_string(index) + "_sword";
+  const std::string sword = SwordKey(index);
   icon->SetSprite(sword);
   lb_Title->SetText(CommonText(sword));
   lb_Btn->SetText(lang()["growth"]["carve"]["button"].Text());

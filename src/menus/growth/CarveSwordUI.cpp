@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/Core.h"
+#include "economy/board/SwordFunc.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "menus/growth/Carving.h"
@@ -40,7 +41,7 @@ void CarveSwordUI::SetUp(const Carve& _ca_1, const Carve& _ca_2, int swordNum) {
   ca_1 = _ca_1;
   ca_2 = _ca_2;
   swNum = swordNum;
-  spr_SwordIcon->SetSprite(std::to_string(swNum) + "_sword");
+  spr_SwordIcon->SetSprite(SwordKey(swNum));
   before.Show(ca_1);
   after.Show(ca_2);
 }

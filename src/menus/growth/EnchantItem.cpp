@@ -83,7 +83,7 @@ void EnchantItem::Buy() {
 void EnchantItem::RaiseLevel() {
   Enchant& track = Track();
   track.e_Val = NextEnchantValue(entry_, track);
-  track.e_Price = NextEnchantPrice(entry_, ++track.e_Lv, track.e_Price);
+  track.e_Price = GetNextPriceOfPH(entry_, ++track.e_Lv, track.e_Price);
 }
 
 bool EnchantItem::IsMax() const {

@@ -38,7 +38,7 @@ std::string NextEnchantValue(Node entry, const Enchant& track) {
   return hasFixedStep ? GetNextVal(entry, track.e_Val) : GetPHNext(stat, track);
 }
 
-std::string NextEnchantPrice(Node entry, int level, const std::string& paid) {
+std::string GetNextPriceOfPH(Node entry, int level, const std::string& paid) {
   const std::string& stat = entry["stat"].Text();
   if (IsBasicEnchant(stat)) {
     const long long square = std::max(1LL, 1LL * level * level);

@@ -14,6 +14,6 @@ bool IsBasicEnchant(std::string_view stat);
 /// The value that the next level brings.
 std::string NextEnchantValue(Node entry, const Enchant& track);
 /// The price of the level after `level`, which has just been bought for `paid`.
-std::string NextEnchantPrice(Node entry, int level, const std::string& paid);
+std::string GetNextPriceOfPH(Node entry, int level, const std::string& paid);
 
 }  // namespace ember

@@ -34,15 +34,17 @@ void ShowCarveBoard(BoardUI& board) {
 
 }  // namespace
 
-ContentsPanel EnchantPanel() { return StatPanel("enchant", "growth"); }
+ContentsPanel SetEnchant() { return StatPanel("enchant", "growth"); }
 
-ContentsPanel ProductionPanel() { return StatPanel("production", "production"); }
+ContentsPanel SetProduction() { return StatPanel("production", "production"); }
 
-ContentsPanel AmplificationPanel() {
+ContentsPanel SetAmplification() {
   return {.key = "amplification", .board = &BoardUI::SetUpVer_08, .rows = FillSwordRows};
 }
 
-ContentsPanel CarvePanel() {
+ContentsPanel SetLap(Action setUpRows) { return {.key = "lab", .onFilled = std::move(setUpRows)}; }
+
+ContentsPanel SetCarve() {
   return {.key = "carve", .board = ShowCarveBoard, .rows = FillSwordRows, .resetWord = "resetcarve"};
 }
 

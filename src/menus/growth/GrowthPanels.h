@@ -2,12 +2,14 @@
 
 #include "menus/ContentsPanel.h"
 
-// The growth menu's panels of rows.
+// The growth menu's five panels.
 namespace ember {
 
-ContentsPanel EnchantPanel();
-ContentsPanel ProductionPanel();
-ContentsPanel AmplificationPanel();
-ContentsPanel CarvePanel();
+ContentsPanel SetEnchant();
+ContentsPanel SetProduction();
+ContentsPanel SetAmplification();
+/// `setUpRows` points both labs' rows at the entries that are being studied.
+ContentsPanel SetLap(Action setUpRows);
+ContentsPanel SetCarve();
 
 }  // namespace ember

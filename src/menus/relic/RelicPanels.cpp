@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "engine/widgets/Grid.h"
 #include "mainscene/InfoManger.h"
+#include "mainscene/Unlocks.h"
 #include "mainscene/tutorial/TutorialCon.h"
 #include "menus/boards/BoardUI.h"
 #include "menus/relic/RelicDraw.h"
@@ -39,7 +40,7 @@ void ShowRuneBoard(BoardUI& board) {
 
 }  // namespace
 
-ContentsPanel NormalRelicPanel() {
+ContentsPanel SetRelicNormal() {
   return {.key = kNormalRelics.key,
           .board = [](BoardUI& board) { ShowBuyBoard(board, kNormalRelics, kNormalRelicPrice, DrawNormalRelic); },
           .rows = [](Grid& grid) { grid.Fill<RelicItem>(kNormalRelics.Count()); },
@@ -52,15 +53,15 @@ ContentsPanel NormalRelicPanel() {
           .resetScrolls = true};
 }
 
-ContentsPanel RareRelicPanel() {
+ContentsPanel SetZerakRelic() {
   return {
       .key = kRareRelics.key,
-      .lock = {.stage = 250, .seenMark = 4},
+      .lock = {.stage = kRareRelicStage, .seenMark = 4},
       .board = [](BoardUI& board) { ShowBuyBoard(board, kRareRelics, player().baseData.relicPrice, DrawRareRelic); },
       .rows = [](Grid& grid) { grid.Fill<RelicItem>(kRareRelics.Count()); }};
 }
 
-ContentsPanel RunePanel() {
+ContentsPanel SetRune() {
   return {.key = "rune",
           .board = ShowRuneBoard,
           .rows = [](Grid& grid) { grid.Fill<RuneItem>(tables().json_Relic["rune"]["Grade"].Count()); },

@@ -5,8 +5,8 @@
 namespace ember {
 
 // The three panels of the relic menu.
-ContentsPanel NormalRelicPanel();
-ContentsPanel RareRelicPanel();
-ContentsPanel RunePanel();
+ContentsPanel SetRelicNormal();
+ContentsPanel SetZerakRelic();
+ContentsPanel SetRune();
 
 }  // namespace ember

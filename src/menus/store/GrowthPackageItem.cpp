@@ -52,11 +52,21 @@ void GrowthPackageItem::UpdateUI() {
 }
 
 void GrowthPackageItem::SetBtn() {
-  const auto& [lv, isTaken] = Progress();
+  const bool isTaken = Progress().isPurchased;
   btn_1->SetUsable(!isTaken);
   lb_Titlebtn->SetText(isTaken ? CommonText("purchased") : StoreTexts("btn").Text());
-  btn_2->SetUsable(isTaken && !IsComplete() && HasReached(myName, Track(myName)["targetval"][lv].Int()));
-  lb_ContentBtn->SetText((isTaken && IsComplete() ? lang()["present"]["compl"] : StoreTexts("btn2")).Text());
+  SetContentBtn();
+}
+
+void GrowthPackageItem::SetContentBtn() {
+  const bool isDone = Progress().isPurchased && IsComplete();
+  btn_2->SetUsable(CanClaim(myName));
+  lb_ContentBtn->SetText((isDone ? lang()["present"]["compl"] : StoreTexts("btn2")).Text());
+}
+
+bool GrowthPackageItem::CanClaim(std::string_view name) {
+  const auto& [lv, isTaken] = player().baseData.dicGrowthPack.at(name);
+  return isTaken && lv < Track(name)["max"].Int() && HasReached(name, Track(name)["targetval"][lv].Int());
 }
 
 void GrowthPackageItem::ClickTake() {

@@ -31,10 +31,13 @@ class GrowthPackageItem : public Component {
   void SetUp(const std::string& nm);
   void ClickTake();
   void ClickGetReward();
+  /// The track has been taken, and its next target is reached.
+  static bool CanClaim(std::string_view name);
 
  private:
   void UpdateUI();
   void SetBtn();
+  void SetContentBtn();
   GrowthStore& Progress() const;
   bool IsComplete() const { return ClaimsLeft() <= 0; }
   int ClaimsLeft() const;

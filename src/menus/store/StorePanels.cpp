@@ -20,25 +20,25 @@ ContentsPanel Shelf(const char* key, int firstIndex = 0) {
           }};
 }
 
-void SetGrowthPack(Grid& grid) {
+void FillTracks(Grid& grid) {
   const Node tracks = StoreTable("growthpack")["menu"];
   grid.Fill<GrowthPackageItem>(tracks.Count(), [&](GrowthPackageItem& row, int i) { row.SetUp(tracks[i].Text()); });
 }
 
 }  // namespace
 
-ContentsPanel FreePanel() { return Shelf<FreeItem>("free"); }
+ContentsPanel SetFree() { return Shelf<FreeItem>("free"); }
 
-ContentsPanel PackagePanel() { return Shelf<PackageItem>("package", 1); }
+ContentsPanel SetPackage() { return Shelf<PackageItem>("package", 1); }
 
-ContentsPanel JemsPanel() { return Shelf<JewlyItem>("jems"); }
+ContentsPanel SetJems() { return Shelf<JewlyItem>("jems"); }
 
-ContentsPanel MileagePanel() {
+ContentsPanel SetMileage() {
   ContentsPanel panel = Shelf<MileItem>("mileage");
   panel.board = &BoardUI::SetUpVer_07;
   return panel;
 }
 
-ContentsPanel GrowthPackPanel() { return {.key = "growthpack", .rows = SetGrowthPack}; }
+ContentsPanel SetGrowthPack() { return {.key = "growthpack", .rows = FillTracks}; }
 
 }  // namespace ember

@@ -5,10 +5,10 @@
 // The five tabs of the store, none of which is ever locked.
 namespace ember {
 
-ContentsPanel FreePanel();
-ContentsPanel PackagePanel();
-ContentsPanel JemsPanel();
-ContentsPanel MileagePanel();
-ContentsPanel GrowthPackPanel();
+ContentsPanel SetFree();
+ContentsPanel SetPackage();
+ContentsPanel SetJems();
+ContentsPanel SetMileage();
+ContentsPanel SetGrowthPack();
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/lib/SevenDigits.h"
 #include "core/save/OwnedSoldier.h"
+#include "economy/board/SwordFunc.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -32,7 +33,7 @@ void ShowSoldier(const Solider& soldier, const std::string& picture) {
 }
 
 void SetUpSword(DrawingItem& entry, int number) {
-  const std::string picture = std::to_string(number) + "_sword";
+  const std::string picture = SwordKey(number);
   const bool isObtained = player().dic_Sword.at(number).lv > 0;
   entry.SetUp(true, isObtained, picture, [=] {
     if (isObtained) ShowSword(number, picture);

@@ -29,7 +29,7 @@ void DrawWindow::OnFirstFrame() {
 }
 
 void DrawWindow::OnSwitchOn() {
-  blockSpr->SetActive(false);
+  CloseBlock();
   effObj->SetActive(false);
   mainObj->SetActive(true);
   HideCards();
@@ -43,10 +43,12 @@ void DrawWindow::OnSwitchOff() {
   Raise("UI_Menu_2", terms.resetWord);
 }
 
-// The managers are the scene's last objects, so this comes before the save that a pause makes.
-void DrawWindow::OnPause(bool isPaused) {
-  if (isPaused) CreditUpTo(std::ssize(results_));
+// The focus goes before every pause and quit, and so before the save that they make.
+void DrawWindow::OnFocus(bool hasFocus) {
+  if (!hasFocus) CreditUpTo(std::ssize(results_));
 }
+
+void DrawWindow::CloseBlock() { blockSpr->SetActive(false); }
 
 void DrawWindow::UpdateUI() { lb_Ticket->SetText(std::to_string(player().baseData.*terms.tickets)); }
 
@@ -102,7 +104,7 @@ Routine DrawWindow::Play() {
     }
   }
   co_await Wait{kSettleSeconds};
-  blockSpr->SetActive(false);
+  CloseBlock();
 }
 
 void DrawWindow::Reveal(GachaItem& card, int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/data/Node.h"
 #include "engine/scene/Component.h"
 
@@ -16,6 +17,7 @@ struct Picture;
 class DrawWindow : public Component {
  public:
   static constexpr int kBatchSize = 12;
+  static constexpr int kTicketsPerBatch = 10;
 
   /// What tells the two windows apart. Texts are keys of the language table.
   struct Terms {
@@ -36,8 +38,6 @@ class DrawWindow : public Component {
   Ref<Object> blockSpr, mainObj, effObj;
   Ref<GachaItem> oneGacha;
   std::vector<Ref<GachaItem>> tenGacha;
-
-  static constexpr int kTicketsPerBatch = 10;
 
   void SetUp() { UpdateUI(); }
   void OneGacha() { BuyWithGems(terms.onePrice, 1); }
@@ -64,7 +64,7 @@ class DrawWindow : public Component {
   void OnFirstFrame() override;
   void OnSwitchOn() override;
   void OnSwitchOff() override;
-  void OnPause(bool isPaused) override;
+  void OnFocus(bool hasFocus) override;
 
   void UpdateUI();
   void BuyWithGems(const char* price, int count);
@@ -75,6 +75,7 @@ class DrawWindow : public Component {
   /// Credits those of the first `count` results that are still owed.
   void CreditUpTo(int count);
   void HideCards();
+  void CloseBlock();
 
   std::vector<int> results_;
   int credited_ = 0;

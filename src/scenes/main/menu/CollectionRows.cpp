@@ -64,10 +64,10 @@ void BuildRuneRow(const Area& row, GachaInfo& newCard) {
 
 void BuildCollectionPanels(MenuScene& menu) {
   GachaInfo* newCard = &menu.scene.newCard;
-  menu.AddRows(ArmyPanel(), kMergeRowSize, [newCard](Area row) { BuildArmyRow(row, *newCard); });
-  menu.AddRows(RunePanel(), kMergeRowSize, [newCard](Area row) { BuildRuneRow(row, *newCard); });
-  menu.AddRows(NormalRelicPanel(), kTallRowSize, BuildRelicRow<RelicNorItem>);
-  menu.AddRows(RareRelicPanel(), kTallRowSize, BuildRelicRow<RelicRareItem>);
+  menu.AddRows(SetArmy(), kMergeRowSize, [newCard](Area row) { BuildArmyRow(row, *newCard); });
+  menu.AddRows(SetRune(), kMergeRowSize, [newCard](Area row) { BuildRuneRow(row, *newCard); });
+  menu.AddRows(SetRelicNormal(), kTallRowSize, BuildRelicRow<RelicNorItem>);
+  menu.AddRows(SetZerakRelic(), kTallRowSize, BuildRelicRow<RelicRareItem>);
 }
 
 }  // namespace ember

@@ -28,8 +28,8 @@ void BuildZerakRow(Area row) { MakeRoomForTwoLines(PricedRow(row, row.Add<ZerakI
 }  // namespace
 
 void BuildDarkWorldPanels(MenuScene& menu) {
-  menu.AddRows(SpiritPanel(), kTallRowSize, BuildSkillRow);
-  menu.AddRows(ZerakPanel(), kTallRowSize, BuildZerakRow);
+  menu.AddRows(SetSpirit(), kTallRowSize, BuildSkillRow);
+  menu.AddRows(SetZerak(), kTallRowSize, BuildZerakRow);
 }
 
 }  // namespace ember

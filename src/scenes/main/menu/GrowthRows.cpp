@@ -45,17 +45,17 @@ void BuildCarveRow(Area row) {
 void AddLabPanel(const MenuScene& menu) {
   const auto& [scroll, list] = menu.norScroll;
   const Area page = list.Child("lab", list.Centred(3, kRowSize.x, 0)).Hide();
-  menu.switcher.Register({.key = "lab", .onFilled = BuildLabRows(page)}, scroll, page.object);
+  menu.switcher.Register(SetLap(BuildLabRows(page)), scroll, page.object);
 }
 
 }  // namespace
 
 void BuildGrowthPanels(MenuScene& menu) {
-  menu.AddRows(EnchantPanel(), kRowSize, BuildEnchantRow);
-  menu.AddRows(ProductionPanel(), kRowSize, BuildProductionRow);
-  menu.AddRows(AmplificationPanel(), kRowSize, BuildAmplificationRow);
+  menu.AddRows(SetEnchant(), kRowSize, BuildEnchantRow);
+  menu.AddRows(SetProduction(), kRowSize, BuildProductionRow);
+  menu.AddRows(SetAmplification(), kRowSize, BuildAmplificationRow);
   AddLabPanel(menu);
-  menu.AddRows(CarvePanel(), kTallRowSize, BuildCarveRow);
+  menu.AddRows(SetCarve(), kTallRowSize, BuildCarveRow);
 }
 
 }  // namespace ember

@@ -121,11 +121,11 @@ void BuildTrackRow(Area row) {
 }  // namespace
 
 void BuildStorePanels(MenuScene& menu) {
-  menu.AddRows(FreePanel(), kGiftRow, BuildFreeRow);
-  menu.AddRows(PackagePanel(), kGoodsRow, BuildPackageRow);
-  menu.AddRows(JemsPanel(), kRowSize, BuildGemRow);
-  menu.AddRows(MileagePanel(), kRowSize, [&card = menu.scene.newCard](Area row) { BuildMileageRow(row, card); });
-  menu.AddRows(GrowthPackPanel(), kTrackRow, BuildTrackRow);
+  menu.AddRows(SetFree(), kGiftRow, BuildFreeRow);
+  menu.AddRows(SetPackage(), kGoodsRow, BuildPackageRow);
+  menu.AddRows(SetJems(), kRowSize, BuildGemRow);
+  menu.AddRows(SetMileage(), kRowSize, [&card = menu.scene.newCard](Area row) { BuildMileageRow(row, card); });
+  menu.AddRows(SetGrowthPack(), kTrackRow, BuildTrackRow);
 }
 
 }  // namespace ember
