@@ -1,9 +1,11 @@
 #include <filesystem>
 
 #include "core/Core.h"
+#include "core/Hooks.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
+#include "ui/layers/UI_P_03.h"
 #include "ui/layers/UI_P_04.h"
 #include "ui/layers/UI_P_05.h"
 
@@ -112,6 +114,14 @@ TEST_F(WindowLayersTest, OfTwoWindowsOnOneLayerTheLaterClosesFirstAndTheOtherKee
   driver().Back();
   TapOn("reward/ok");
   EXPECT_FALSE(layer.IsOpen());
+}
+
+TEST_F(WindowLayersTest, TheStagePickerOpensOnlyOnANormalStage) {
+  EnterMainScene();
+  hooks().game.stageType = [] { return STAGETYPE::PRISON; };
+  UI_P_03::Get().OpenStage();
+  EXPECT_FALSE(UI_P_03::Get().IsOpen());
+  EXPECT_TRUE(Shows(CommonText("onlynor")));
 }
 
 TEST_F(WindowLayersTest, AQuestionRunsItsActionOnlyOnYesAndKeepsItForTheNext) {
