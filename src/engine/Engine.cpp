@@ -9,12 +9,14 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Painter.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/EventBus.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Schedule.h"
+#include "engine/time/StepTime.h"
 #include "engine/time/Watchers.h"
 #include "engine/tween/Tween.h"
 
@@ -34,6 +36,7 @@ struct Engine::Parts {
   Schedule delayedCalls, timers;
   Tweens tweens;
   Watchers watchers;
+  Physics physics;
   Scenes scenes;
   EngineStatics statics;
   World world;
@@ -41,6 +44,7 @@ struct Engine::Parts {
 
   DrawList drawList;
   double nextFixedStep = kFixedStep;
+  bool isInFixedStep = false;
   bool isAway = false;
   bool hasQuit = false;
 };
@@ -65,6 +69,15 @@ void Tick(Clock& clock, double seconds) {
   ++clock.frame;
 }
 
+void RunFixedSteps(Engine::Parts& parts) {
+  parts.isInFixedStep = true;
+  for (; parts.clock.HasReached(parts.nextFixedStep); parts.nextFixedStep += kFixedStep) {
+    parts.world.RunFixedStep();
+    parts.physics.Step();
+  }
+  parts.isInFixedStep = false;
+}
+
 }  // namespace
 
 Engine::Engine(Host host) : parts_(new Parts{std::move(host)}) {
@@ -83,9 +96,7 @@ void Engine::Step(double seconds) {
   Tick(parts.clock, seconds);
   parts.mailbox.Deliver(seconds);
   parts.input.Step();
-  for (; parts.clock.HasReached(parts.nextFixedStep); parts.nextFixedStep += kFixedStep) {
-    parts.world.RunFixedStep();
-  }
+  RunFixedSteps(parts);
   parts.world.RunFrame();
   parts.timers.Step();
   parts.delayedCalls.Step();
@@ -142,9 +153,12 @@ Schedule& delayedCalls() { return Running().delayedCalls; }
 Schedule& timers() { return Running().timers; }
 Tweens& tweens() { return Running().tweens; }
 Watchers& watchers() { return Running().watchers; }
+Physics& physics() { return Running().physics; }
 Scenes& scenes() { return Running().scenes; }
 World& world() { return Running().world; }
 Routines& routines() { return Running().routines; }
+
+double StepTime() { return Running().isInFixedStep ? Running().nextFixedStep : Running().clock.time; }
 
 Services& services() {
   if (!Running().services) throw Error("this host has no outside services");

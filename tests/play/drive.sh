@@ -19,3 +19,9 @@ expect '.[2].record.baseData.isPrologue'
 status=0
 "$drive" --data-dir data --scene nowhere </dev/null 2>message || status=$?
 [[ $status == 2 && $(<message) == 'drive: there is no scene "nowhere"' ]]
+
+for scene in proSc loadingSc mainSc; do
+  status=0
+  "$drive" --data-dir data --scene $scene </dev/null 2>message || status=$?
+  [[ $status == 2 && $(<message) == "drive: the scene \"$scene\" can only be reached from the start scene" ]]
+done

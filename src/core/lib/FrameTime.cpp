@@ -1,7 +1,7 @@
 #include "core/lib/FrameTime.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/base/PerEngine.h"
-#include "engine/rig/Rig.h"
 #include "engine/time/Clock.h"
 
 namespace ember::qzLib::Lib {
@@ -31,7 +31,10 @@ void SetTimeScale(TIMESCALESTATE state) {
   if (state == TIMESCALESTATE::FASTEST) frameClock().timeScale = kFastestScale;
 }
 
-float GetLengthOfAnimatorClip(std::string_view clip, const Rig& anim) { return anim.LengthOf(clip); }
+float GetLengthOfAnimatorClip(std::string_view clip, const Animator& anim) {
+  const Animator::Clip* found = anim.FindClip(clip);
+  return found ? found->length : 0;
+}
 
 Routine TimeStreamingForUI(Action action) {
   RunIfSet(action);

@@ -6,7 +6,7 @@
 #include "engine/time/Routine.h"
 
 namespace ember {
-class Rig;
+class Animator;
 }
 
 namespace ember::qzLib {
@@ -22,8 +22,8 @@ bool bPassTime(float fTime);
 void SetTimeScale(TIMESCALESTATE state);
 /// Runs the action at once and ends a frame later.
 Routine TimeStreamingForUI(Action action);
-/// Seconds; 0 when the rig has no animation of that name.
-float GetLengthOfAnimatorClip(std::string_view clip, const Rig& anim);
+/// Seconds; 0 when the animator has no clip of that name.
+float GetLengthOfAnimatorClip(std::string_view clip, const Animator& anim);
 
 }  // namespace Lib
 }  // namespace ember::qzLib

@@ -11,6 +11,9 @@
 
 namespace ember {
 
+class WebClient;
+class WritableDatabase;
+
 /// Everything that the game asks of the outside world. An answer comes in a later frame, never inside the call, and on
 /// the main thread unless the service says otherwise. The asker may be gone by then: a callback holds it by a Ref.
 struct Services {
@@ -22,6 +25,9 @@ struct Services {
   Leaderboards& leaderboards;
   RewardedAds& ads;
   WebPages& web;
+  WebClient& http;
+  /// For the test scene, apart from everything that the game reads.
+  WritableDatabase& testDatabase;
 };
 
 }  // namespace ember

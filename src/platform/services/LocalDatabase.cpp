@@ -2,9 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
-
-#include "engine/base/Log.h"
 
 namespace ember {
 
@@ -54,8 +51,7 @@ CloudDatabase::ListenerId LocalDatabase::Listen(const std::string& path, Callbac
 }
 
 void LocalDatabase::ReadOnce(const std::string& path, Callback done) {
-  // The next frame waits for the worker, so that the same seed and input always give the same game.
-  Later([=, this] { std::thread([&] { Guarded([&] { done(Read(path)); }); }).join(); });
+  LaterOnWorker([=, this] { done(Read(path)); });
 }
 
 void LocalDatabase::Refresh() {

@@ -11,7 +11,8 @@ LocalServices::LocalServices(const std::string& dataDirectory, Node settings, Ma
       push(mailbox, network),
       account(mailbox, network, CloudFolder(dataDirectory)),
       leaderboards(mailbox, network, CloudFolder(dataDirectory)),
-      ads(mailbox, network) {
+      ads(mailbox, network),
+      testDatabase(mailbox, network, CloudFolder(dataDirectory)) {
   if (mode == Mode::Stepped) time.SetSteppedTime(std::floor(time.UnixSeconds()));
   if (mode == Mode::Desktop) web.launcher = "xdg-open";
 }

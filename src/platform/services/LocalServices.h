@@ -9,7 +9,9 @@
 #include "platform/services/LocalNetwork.h"
 #include "platform/services/LocalPush.h"
 #include "platform/services/LocalTime.h"
+#include "platform/services/LocalWebClient.h"
 #include "platform/services/LocalWebPages.h"
+#include "platform/services/LocalWritableDatabase.h"
 
 namespace ember {
 
@@ -35,8 +37,10 @@ class LocalServices {
   LocalLeaderboards leaderboards;
   LocalAds ads;
   LocalWebPages web;
+  LocalWebClient http{network};
+  LocalWritableDatabase testDatabase;
   /// What the engine hands to the game.
-  Services services{time, network, database, push, account, leaderboards, ads, web};
+  Services services{time, network, database, push, account, leaderboards, ads, web, http, testDatabase};
 };
 
 }  // namespace ember

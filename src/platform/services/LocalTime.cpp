@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/services/HttpDate.h"
+#include "platform/services/Http.h"
 
 namespace ember {
 

@@ -1,5 +1,7 @@
 #include "platform/services/StandIn.h"
 
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/base/Mailbox.h"
 #include "engine/services/Reachability.h"
@@ -20,6 +22,10 @@ bool StandIn::Try(const Action& work) const {
 
 void StandIn::Later(Action answer, float delaySeconds) const {
   if (answer) mailbox_.Post(std::move(answer), delaySeconds);
+}
+
+void StandIn::LaterOnWorker(Action work) const {
+  Later([work = std::move(work)] { std::thread([&] { Guarded(work); }).join(); });
 }
 
 }  // namespace ember

@@ -24,6 +24,8 @@ class StandIn {
   bool Try(const Action& work) const;
   /// Safe from any thread.
   void Later(Action answer, float delaySeconds = 0) const;
+  /// Later, on a worker thread. The frame waits for it, so that the same seed and input always give the same game.
+  void LaterOnWorker(Action work) const;
 
  private:
   Mailbox& mailbox_;

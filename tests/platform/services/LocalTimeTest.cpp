@@ -1,52 +1,16 @@
 #include "platform/services/LocalTime.h"
 
-#include <arpa/inet.h>
-#include <stdlib.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <thread>
 
 #include "platform/services/StandInTest.h"
+#include "support/LoopbackServer.h"
 
 namespace ember {
 
 namespace {
 
-/// A port on loopback. It refuses connections until it listens, and then leaves them waiting until it answers.
-class Server {
- public:
-  Server() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    const timeval patience{.tv_sec = 10};
-    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  }
-  ~Server() { close(socket_); }
-
-  void Listen() { listen(socket_, 4); }
-  void Answer(const std::string& headers) {
-    const int client = accept(socket_, nullptr, nullptr);
-    char request[1024];
-    EXPECT_GT(read(client, request, sizeof request), 0);
-    const std::string reply = "HTTP/1.1 200 OK\r\n" + headers + "\r\n\r\n";
-    EXPECT_GT(write(client, reply.data(), reply.size()), 0);
-    close(client);
-  }
-
-  std::string url;
-
- private:
-  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-};
-
 class TimeUrl : public StandInTest {
  protected:
-  TimeUrl() { setenv("no_proxy", "127.0.0.1", 1); }
-
   void Ask() {
     answer.reset();
     time->Request([this](const NetworkTime::Answer& given) { answer = given; });
@@ -56,7 +20,7 @@ class TimeUrl : public StandInTest {
     return answer.value();
   }
 
-  Server server;
+  LoopbackServer server;
   std::optional<LocalTime> time{std::in_place, box, network, server.url};
   std::optional<NetworkTime::Answer> answer;
 };

@@ -1,4 +1,4 @@
-#include "platform/services/HttpDate.h"
+#include "platform/services/Http.h"
 
 #include <curl/curl.h>
 
@@ -38,18 +38,41 @@ NetworkTime::Answer DateOf(CURL* transfer) {
   return {.success = true, .unixSeconds = seconds};
 }
 
+/// Empty when libcurl cannot start.
+Transfer Prepare(const std::string& url, float timeoutSeconds) {
+  Transfer transfer(curl_easy_init(), curl_easy_cleanup);
+  if (!transfer) return transfer;
+  curl_easy_setopt(transfer.get(), CURLOPT_URL, url.c_str());
+  curl_easy_setopt(transfer.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(transfer.get(), CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(transfer.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+  return transfer;
+}
+
+std::size_t Append(char* bytes, std::size_t size, std::size_t count, void* text) {
+  static_cast<std::string*>(text)->append(bytes, size * count);
+  return size * count;
+}
+
 }  // namespace
 
 NetworkTime::Answer FetchHttpDate(const std::string& url, float timeoutSeconds, std::stop_token stop) {
-  const Transfer transfer(curl_easy_init(), curl_easy_cleanup);
+  const Transfer transfer = Prepare(url, timeoutSeconds);
   if (!transfer) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
-  curl_easy_setopt(transfer.get(), CURLOPT_URL, url.c_str());
-  curl_easy_setopt(transfer.get(), CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(transfer.get(), CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(transfer.get(), CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(transfer.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
   const CURLcode result = Perform(transfer.get(), stop);
   return result == CURLE_OK ? DateOf(transfer.get()) : NetworkTime::Answer{.error = curl_easy_strerror(result)};
+}
+
+WebReply FetchHttpText(const std::string& url, float timeoutSeconds, std::stop_token stop) {
+  const Transfer transfer = Prepare(url, timeoutSeconds);
+  if (!transfer) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
+  std::string text;
+  curl_easy_setopt(transfer.get(), CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, Append);
+  curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &text);
+  const CURLcode result = Perform(transfer.get(), stop);
+  return result == CURLE_OK ? WebReply{.text = text} : WebReply{.error = curl_easy_strerror(result)};
 }
 
 }  // namespace ember
