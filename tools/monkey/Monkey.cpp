@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/LevelManager.h"
+#include "core/Core.h"
 #include "engine/Engine.h"
 #include "monkey/Checks.h"
+#include "monkey/LastChecks.h"
 #include "monkey/WayHome.h"
 #include "platform/services/LocalServices.h"
 
@@ -16,6 +19,8 @@ namespace {
 constexpr int kActionsPerDrawing = 8;
 constexpr int kActionsPerRecordCheck = 100;
 constexpr int kLongestBurst = 15;
+/// Of a control that has just come into reach, which leads the monkey into the depths of a menu.
+constexpr float kFreshAppeal = 8;
 constexpr int kMostTwins = 1000;
 constexpr double kLongestDungeon = 3600;
 constexpr float kLongestAbsence = 3 * 24 * 3600;
@@ -26,14 +31,17 @@ std::string Where(Vec2 pixel) { return fmt::format("{:.0f} {:.0f}", pixel.x, pix
 
 }  // namespace
 
+// clang-format off
 const Monkey::Habit Monkey::kHabits[] = {
-    {1000, &Monkey::TapControl},  {60, &Monkey::TapInBurst},     {120, &Monkey::TapAnywhere},
-    {30, &Monkey::HoldControl},   {60, &Monkey::DragAnywhere},   {80, &Monkey::Scroll},
-    {100, &Monkey::Merge},        {100, &Monkey::BeGuided},      {80, &Monkey::PressBack},
-    {200, &Monkey::Glance},       {12, &Monkey::Watch},          {16, &Monkey::Leave},
-    {10, &Monkey::ChangeNetwork}, {10, &Monkey::ChangeServices}, {1, &Monkey::Restart},
-    {1, &Monkey::Kill},           {6, &Monkey::GoHome},          {60, &Monkey::SitOutDungeon},
+    {1000, &Monkey::TapControl},   {60, &Monkey::TapInBurst},     {120, &Monkey::TapAnywhere},
+    {30, &Monkey::HoldControl},    {60, &Monkey::DragAnywhere},   {80, &Monkey::Scroll},
+    {100, &Monkey::Merge},         {100, &Monkey::BeGuided},      {80, &Monkey::PressBack},
+    {200, &Monkey::Glance},        {12, &Monkey::Watch},          {16, &Monkey::Leave},
+    {50, &Monkey::EnterDungeon},   {20, &Monkey::SitOutDungeon},  {10, &Monkey::GoHome},
+    {10, &Monkey::ChangeNetwork},  {10, &Monkey::ChangeServices}, {1, &Monkey::Restart},
+    {1, &Monkey::Kill},
 };
+// clang-format on
 
 void Monkey::Play(int actions) {
   for (int action = 0; action < actions; ++action) {
@@ -43,6 +51,11 @@ void Monkey::Play(int actions) {
   GoHome();
   Check();
   CheckRecord(driver_);
+  trail_.Note("leave the game alone");
+  CheckIdling(driver_);
+  trail_.Note("restart, and compare");
+  CheckRestart(driver_);
+  Check();
 }
 
 void Monkey::Act() {
@@ -66,15 +79,24 @@ void Monkey::Check() {
   if (OneIn(kActionsPerRecordCheck)) CheckRecord(driver_);
 }
 
+float Monkey::Appeal(const std::string& path) const {
+  const auto known = picks_.find(path);
+  const float novelty = 1 / std::sqrt(known == picks_.end() ? 0.25f : static_cast<float>(known->second));
+  const bool quits = PathEndsWith(path, "yesPop/yes") && driver_.Screen().Shows(CommonText("exit"));
+  if (quits) return novelty / kFreshAppeal;
+  return inReach_.contains(path) ? novelty : novelty * kFreshAppeal;
+}
+
 Vec2 Monkey::PickControl(std::string_view verb) {
   const Screen::SeenControl* picked = nullptr;
   float total = 0;
   const std::vector<Screen::SeenControl> controls = ReachableControls();
   for (const Screen::SeenControl& control : controls) {
-    const auto known = picks_.find(control.path);
-    const float weight = 1 / std::sqrt(known == picks_.end() ? 0.25f : static_cast<float>(known->second));
-    if (dice_.Float(0, total += weight) <= weight) picked = &control;
+    const float appeal = Appeal(control.path);
+    if (dice_.Float(0, total += appeal) <= appeal) picked = &control;
   }
+  inReach_.clear();
+  for (const Screen::SeenControl& control : controls) inReach_.insert(control.path);
   const Vec2 pixel = picked ? picked->rect.Centre() : PickPixel();
   if (picked) ++picks_[picked->path];
   trail_.Note(fmt::format("{} {}", verb, picked ? picked->path : Where(pixel)));
@@ -145,6 +167,26 @@ void Monkey::Watch() {
   const double seconds = PickSeconds(2, 70);
   trail_.Note(fmt::format("wait {:.2f}", seconds));
   driver_.Wait(seconds);
+}
+
+// By chance alone, four right taps in a row are too rare.
+void Monkey::EnterDungeon() {
+  if (!IsInMainScene(driver_)) return TapControl();
+  const Node dungeons = tables().json_Dungeon["menu"];
+  const std::string tab = "tab_" + dungeons[dice_.Int(0, dungeons.Count())].Text() + "/tab";
+  trail_.Note("enter the dungeon of " + tab);
+  if (!TapOneOf({tab}) && !(TapOneOf({"menu_dungeon"}) && TapOneOf({tab}))) return;
+  if (TapOneOf({"enter", "below", "board_btn"})) TapOneOf({"yesPop/yes"});
+}
+
+bool Monkey::TapOneOf(std::initializer_list<std::string_view> pathSuffixes) {
+  std::vector<Screen::SeenControl> controls = ReachableControls();
+  std::erase_if(controls, [&](const Screen::SeenControl& control) {
+    return std::ranges::none_of(pathSuffixes, [&](auto suffix) { return PathEndsWith(control.path, suffix); });
+  });
+  if (controls.empty()) return false;
+  driver_.Tap(controls[dice_.Int(0, static_cast<int>(controls.size()))].rect.Centre());
+  return true;
 }
 
 // The meter is the one that waits for the player when its time is up.

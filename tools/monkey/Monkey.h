@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/base/Chance.h"
 #include "harness/Driver.h"
@@ -40,6 +41,7 @@ class Monkey {
   void PressBack();
   void Glance();
   void Watch();
+  void EnterDungeon();
   void SitOutDungeon();
   void Leave();
   void ChangeNetwork();
@@ -48,8 +50,12 @@ class Monkey {
   void Kill();
   void GoHome();
 
-  /// The centre of a control in reach; the less one has been picked, the likelier it is.
+  /// How likely a control is to be picked: the more, the less it has been.
+  float Appeal(const std::string& path) const;
+  /// The centre of a control in reach.
   Vec2 PickControl(std::string_view verb);
+  /// Any of the controls in reach whose paths end so; false when there is none.
+  bool TapOneOf(std::initializer_list<std::string_view> pathSuffixes);
   Vec2 PickPixel();
   /// Between the two, with every order of magnitude as likely as the next.
   double PickSeconds(float least, float most);
@@ -59,6 +65,8 @@ class Monkey {
   Chance dice_;
   Trail& trail_;
   std::map<std::string, int> picks_;
+  /// At the last pick.
+  std::set<std::string> inReach_;
 };
 
 }  // namespace ember
