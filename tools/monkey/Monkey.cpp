@@ -8,6 +8,7 @@
 #include "battle/LevelManager.h"
 #include "core/Core.h"
 #include "engine/Engine.h"
+#include "engine/Host.h"
 #include "monkey/Checks.h"
 #include "monkey/LastChecks.h"
 #include "monkey/WayHome.h"
@@ -39,7 +40,7 @@ const Monkey::Habit Monkey::kHabits[] = {
     {200, &Monkey::Glance},        {12, &Monkey::Watch},          {16, &Monkey::Leave},
     {50, &Monkey::EnterDungeon},   {20, &Monkey::SitOutDungeon},  {10, &Monkey::GoHome},
     {10, &Monkey::ChangeNetwork},  {10, &Monkey::ChangeServices}, {1, &Monkey::Restart},
-    {1, &Monkey::Kill},
+    {1, &Monkey::Kill},            {3, &Monkey::Publish},
 };
 // clang-format on
 
@@ -196,8 +197,9 @@ void Monkey::SitOutDungeon() {
   Require(driver_.WaitUntil([] { return !IsInDungeon(); }, kLongestDungeon), "the dungeon does not end");
 }
 
+// Now and then somebody has set the clock back meanwhile.
 void Monkey::Leave() {
-  const double seconds = PickSeconds(0.1f, kLongestAbsence);
+  const double seconds = PickSeconds(0.1f, kLongestAbsence) * (OneIn(12) ? -1 : 1);
   trail_.Note(fmt::format("away {:.1f}", seconds));
   driver_.Away(seconds);
 }
@@ -223,6 +225,15 @@ void Monkey::ChangeServices() {
   outside.account.failingStep.reset();
   if (OneIn(5)) outside.account.failingStep = static_cast<LocalAccount::Step>(dice_.Int(0, 4));
   trail_.Note("failing:" + failing + (outside.account.failingStep ? " one step of the account" : ""));
+}
+
+// The game reads it at its next start.
+void Monkey::Publish() {
+  constexpr const char* kPresents[] = {"jem,300", "free_char,11", "free_rune,2147483647", "gold,1e9", "jem,-1", ""};
+  const std::string database = fmt::format(R"({{"saleinfo": "{}", "present": "true,{},{}"}})", OneIn(2),
+                                           dice_.Int(0, 3), kPresents[dice_.Int(0, std::size(kPresents))]);
+  trail_.Note("publish " + database);
+  CloudFolder(host().dataDir).Write("database.json", database);
 }
 
 void Monkey::Restart() {

@@ -46,6 +46,7 @@ class Monkey {
   void Leave();
   void ChangeNetwork();
   void ChangeServices();
+  void Publish();
   void Restart();
   void Kill();
   void GoHome();
