@@ -29,6 +29,10 @@ void AskForReview() {
   });
 }
 
+std::string PrisonTitle(int floorsBelow) {
+  return Lib::Frame(CommonText("prisonentrance"), player().stageData.prisonStage.pr_Floor - floorsBelow);
+}
+
 }  // namespace
 
 LevelManager& level() { return LevelManager::Get(); }
@@ -57,11 +61,8 @@ void LevelManager::SetStage(STAGETYPE type) {
   CancelCalls();
   stageType = type;
   if (type == STAGETYPE::ANGEL) angelLv = 0;
-  if (type == STAGETYPE::NOR) {
-    SetNorStage(true);
-  } else if (type != STAGETYPE::AMBUSH) {
-    SetDungeon();
-  }
+  if (type == STAGETYPE::NOR) SetNorStage(true);
+  if (const auto setUp = StageKind::Of(type).setUp) (this->*setUp)();
   outPop->SetActive(type != STAGETYPE::NOR);
   spiritObj->SetActive(type == STAGETYPE::NOR);
   isGameStarted = true;
@@ -72,7 +73,7 @@ void LevelManager::SetAmbushStage(int number) {
   if (stageType != STAGETYPE::NOR) return;
   curSelectAmbush = number;
   SetStage(STAGETYPE::AMBUSH);
-  SetDungeon();
+  SetDungeon(Lib::Frame(CommonText("stage_ambush"), number + 1));
 }
 
 void LevelManager::SetNorStage(bool showsTitle) {
@@ -83,9 +84,21 @@ void LevelManager::SetNorStage(bool showsTitle) {
   Raise("stagechange", ToString(stageType));
 }
 
-void LevelManager::SetDungeon() {
+void LevelManager::SetPrison() { SetDungeon(PrisonTitle(0)); }
+
+void LevelManager::SetPrisonMae() { SetDungeon(PrisonTitle(1)); }
+
+void LevelManager::SetHero() { SetDungeon(CommonText("heroentrance")); }
+
+void LevelManager::SetAngel() { SetDungeon(Lib::Frame(CommonText("angellv"), angelLv + 1)); }
+
+void LevelManager::SetMeter() { SetDungeon(CommonText("meter")); }
+
+void LevelManager::SetDragon() { SetDungeon(CommonText("dknight")); }
+
+void LevelManager::SetDungeon(const std::string& title) {
   SetUpField();
-  UI_P_00::Get().OpenTrasition(StageKind::Of(stageType).Title(*this), {});
+  UI_P_00::Get().OpenTrasition(title, {});
 }
 
 void LevelManager::SetUpField() {
@@ -120,10 +133,16 @@ void LevelManager::ClearAllObj() {
 
 // A bar that stays is not switched, so that the angels' clock runs on from level to level.
 void LevelManager::SetEnergyGroup() {
-  solEnergy->SetActive(stageType == STAGETYPE::NOR);
-  const auto shown = StageKind::Of(stageType).bar;
-  for (const StageKind& kind : StageKind::All()) {
-    if (kind.bar) (this->*kind.bar)->SetActive(kind.bar == shown);
+  const auto bar = StageKind::Of(stageType).bar;
+  EnergyUi* shown = bar ? (this->*bar).Get() : nullptr;
+  DisableAllEnergy(shown);
+  if (shown) shown->SetActive(true);
+  if (stageType == STAGETYPE::NOR) solEnergy->SetActive(true);
+}
+
+void LevelManager::DisableAllEnergy(const EnergyUi* spared) {
+  for (const auto& bar : {solEnergy, enemyEnergy, ambushEnergy, prisonEnergy, heroEnergy, angelEnergy, meterEnergy}) {
+    if (bar.Get() != spared) bar->SetActive(false);
   }
 }
 

@@ -75,6 +75,14 @@ class LevelManager : public SingleTon<LevelManager> {
   const UnitList& GetEnemys() const { return enemyList; }
   const UnitList& GetSoldiers() const { return solList; }
 
+  // The dungeons' set-ups, for the table of stage kinds.
+  void SetPrison();
+  void SetPrisonMae();
+  void SetHero();
+  void SetAngel();
+  void SetMeter();
+  void SetDragon();
+
   // The spawn steps, each a second after its stage's set-up.
   void SetEnemyNor();
   void SetAmbush();
@@ -111,10 +119,11 @@ class LevelManager : public SingleTon<LevelManager> {
   Routine Begin();
 
   void SetNorStage(bool showsTitle);
-  void SetDungeon();
+  void SetDungeon(const std::string& title);
   void SetUpField();
   void SetBg();
   void SetEnergyGroup();
+  void DisableAllEnergy(const EnergyUi* spared);
   void ClearAllObj();
   void CancelStageSteps();
 

@@ -1,6 +1,7 @@
 #include "battle/LevelManager.h"
 #include "battle/bars/EnergyUi.h"
 #include "battle/stage/EnemyValues.h"
+#include "battle/stage/StageKind.h"
 #include "battle/stage/StageRewards.h"
 #include "battle/units/Obj.h"
 #include "core/Core.h"
@@ -21,8 +22,6 @@ constexpr float kLastAngelDelay = 1;
 constexpr float kHeroRestartDelay = 0.1f;
 constexpr float kNoticeDelay = 1;
 
-bool IsPrison(STAGETYPE type) { return type == STAGETYPE::PRISON || type == STAGETYPE::PRISONMAE; }
-
 }  // namespace
 
 bool LevelManager::ClaimEnd() { return !std::exchange(isEndClaimed_, true); }
@@ -41,10 +40,12 @@ void LevelManager::RemoveObj(Obj& unit) {
 
   isGameReady = false;
   Raise("ev_UIItem", "skillstop");
-  if (!isEnemy)
-    return CallAfter(&LevelManager::StageFail, stageType == STAGETYPE::DRAGON ? kDragonFailDelay : kEndDelay);
-  Raise("gamecon", "stop");
-  IsHeroStage(stageType) ? StageClear() : CallAfter(&LevelManager::StageClear, kEndDelay);
+  if (isEnemy) {
+    Raise("gamecon", "stop");
+    IsHeroStage(stageType) ? StageClear() : CallAfter(&LevelManager::StageClear, kEndDelay);
+  } else {
+    CallAfter(&LevelManager::StageFail, stageType == STAGETYPE::DRAGON ? kDragonFailDelay : kEndDelay);
+  }
 }
 
 void LevelManager::RemoveSoldier(Obj& soldier) { std::erase(solList, &soldier); }
@@ -72,7 +73,7 @@ void LevelManager::StageUpdate() {
     Raise("UI_Menu_2", "resetAmbush");
     ReportMission(*this);
     CallAfter(&LevelManager::AmbushCheck, kNoticeDelay);
-  } else if (IsPrison(stageType)) {
+  } else if (IsPrisonStage(stageType)) {
     StageRewards::PayPrison(stageType == STAGETYPE::PRISONMAE);
     Raise("UI_Menu_2", "resetprison");
     CallAfter(&LevelManager::PrisonCheck, kNoticeDelay);
@@ -90,7 +91,7 @@ void LevelManager::StageFail() {
     HeroReward();
   } else if (stageType != STAGETYPE::METER) {
     if (stageType == STAGETYPE::AMBUSH) StageRewards::CountLostAmbush();
-    if (IsPrison(stageType)) data().BaseDataUpdate("prison");
+    if (IsPrisonStage(stageType)) data().BaseDataUpdate("prison");
     UI_P_00::Get().OpenTrasition(CommonText("fail"), {});
     SetNorStage(false);
   }
@@ -146,7 +147,7 @@ void LevelManager::HeroReward() {
 void LevelManager::AngelClear() {
   if (++angelLv < kTopLevel) {
     audio().PlayBgm("success");
-    return SetDungeon();
+    return SetAngel();
   }
   Raise("gamecon", "clearallangel");
   CallAfter(&LevelManager::StageFail, kLastAngelDelay);

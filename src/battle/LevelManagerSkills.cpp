@@ -2,6 +2,7 @@
 
 #include "battle/LevelManager.h"
 #include "battle/skills/AreaAttackCon.h"
+#include "battle/stage/EnemyValues.h"
 #include "battle/units/Damage.h"
 #include "battle/units/SoldierObj.h"
 #include "core/Core.h"
@@ -26,8 +27,6 @@ void StunAll(const UnitList& squad, float seconds) {
 void DebuffAll(const UnitList& squad, STAGETYPE debuff, float seconds) {
   for (const Ref<Obj>& soldier : squad) soldier->object().Get<SoldierObj>().GetSkillFromHero(debuff, seconds);
 }
-
-Node HeroSkill(std::string_view hero, int anger) { return tables().json_Dungeon["hero"][hero]["skill"][anger]; }
 
 }  // namespace
 
@@ -64,15 +63,16 @@ void LevelManager::SpiritAttack(const std::string& power, const std::string& eff
   }
 }
 
-void LevelManager::Hero_0_Skill() { StunAll(solList, HeroSkill("hero_0", heroAngerLv).Float()); }
+void LevelManager::Hero_0_Skill() { StunAll(solList, EnemyValues::SkillSeconds("hero_0", heroAngerLv)); }
 
-void LevelManager::Hero_1_Skill() { DebuffAll(solList, STAGETYPE::hero_1, HeroSkill("hero_1", heroAngerLv).Float()); }
+void LevelManager::Hero_1_Skill() { DebuffAll(solList, STAGETYPE::hero_1, EnemyValues::SkillSeconds("hero_1", heroAngerLv)); }
 
 void LevelManager::Hero_2_Skill() {
-  if (stageType == STAGETYPE::hero_2) StrikeAll(solList, HeroSkill("hero_2", heroAngerLv).Text(), "w_hit0", "enemy");
+  if (stageType != STAGETYPE::hero_2) return;
+  StrikeAll(solList, EnemyValues::GetSkillVal("hero_2", heroAngerLv), "w_hit0", "enemy");
 }
 
-void LevelManager::Hero_4_Skill() { DebuffAll(solList, STAGETYPE::hero_4, HeroSkill("hero_4", heroAngerLv).Float()); }
+void LevelManager::Hero_4_Skill() { DebuffAll(solList, STAGETYPE::hero_4, EnemyValues::SkillSeconds("hero_4", heroAngerLv)); }
 
 Vec3 LevelManager::GetAngelRanPos(int number) const {
   const Vec3 anchor = (number == 1 ? angel_pos_02 : number == 2 ? angel_pos_03 : angel_pos_01)->Position();

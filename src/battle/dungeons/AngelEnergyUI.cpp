@@ -25,7 +25,11 @@ void AngelEnergyUI::OnSwitchOff() {
 
 void AngelEnergyUI::SetUp(const std::string& total) {
   EnergyUi::SetUp(total);
-  if (!std::exchange(hasClock_, true)) SetTimer(&AngelEnergyUI::TimesUp, kRunSeconds);
+  SetTimer();
+}
+
+void AngelEnergyUI::SetTimer() {
+  if (!std::exchange(hasClock_, true)) Component::SetTimer(&AngelEnergyUI::TimesUp, kRunSeconds);
 }
 
 void AngelEnergyUI::ListenEvent(Object* /*sender*/, const std::string& payload) {

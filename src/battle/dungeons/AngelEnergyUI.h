@@ -17,6 +17,8 @@ class AngelEnergyUI : public EnergyUi {
   void OnFixedStep() override;
   void ListenEvent(Object* sender, const std::string& payload);
 
+  /// Starts the clock, unless the run has one.
+  void SetTimer();
   void ClearClock();
   void ShowTime(float seconds);
   void TimesUp();

@@ -1,6 +1,7 @@
 #include "battle/dungeons/DDragonObj.h"
 
 #include "battle/LevelManager.h"
+#include "battle/stage/EnemyValues.h"
 #include "core/Core.h"
 #include "engine/rig/Rig.h"
 
@@ -12,7 +13,7 @@ void DragonShow::OnCreate() {
 
 void DragonShow::Show(std::string_view animation) {
   SetActive(true);
-  sk->SetSkin(tables().json_Dungeon["dragon"]["skin"][player().baseData.dragonClear].Text());
+  sk->SetSkin(EnemyValues::DragonSkin());
   sk->Play(animation, false);
 }
 

@@ -11,7 +11,6 @@
 namespace ember {
 namespace {
 
-constexpr float kWalkSpeed = 1;
 constexpr float kArrivalDistance = 0.3f;
 constexpr float kFirstPause = 5;
 /// Seconds from the start of each attack to the next; the last one calls the dragon.
@@ -22,7 +21,7 @@ constexpr float kPauseAfter[] = {6, 6, 10};
 void DragonObj::SetUp() {
   isArrived = false;
   atkTimer = kFirstPause;
-  unitStr.moveSpeed = kWalkSpeed;
+  unitStr.moveSpeed = movespeed;
   targetList = &level().solList;
   sk->SetSkin(unitStr.skinName);
   object().SetPosition(startPos->Position());
@@ -86,7 +85,7 @@ void DragonObj::HandleEvent(const std::string& event) {
 
 void DamageDragon::TakeDamage(const std::string& dmg, bool isCritical, const std::string& effName,
                               std::string_view type) {
-  if (!obj->isArrived || isDead) return;
+  if (!obj->isArrived) return;
   Damage::TakeDamage(dmg, isCritical, effName, type);
   Take<EffSkelDragon>("dragoneff", object().Position()).SetUp("kshield", object().order + 1);
 }

@@ -13,6 +13,8 @@ class DragonObj : public Obj {
   Ref<DDragonObj> drObj;
   Ref<Object> startPos, endPos;
   bool isArrived = false;
+  /// World units a second.
+  float movespeed = 1;
   /// Seconds until the next attack, counted while `isCoolTime`.
   float atkTimer = 0;
   bool isCoolTime = false;

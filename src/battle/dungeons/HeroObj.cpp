@@ -3,6 +3,7 @@
 #include "battle/LevelManager.h"
 #include "battle/effects/EffSkel.h"
 #include "battle/effects/FieldPool.h"
+#include "battle/stage/EnemyValues.h"
 #include "battle/units/Damage.h"
 #include "battle/units/UnitSound.h"
 #include "core/Core.h"
@@ -18,9 +19,7 @@ constexpr float kIceHeight = -0.1f;
 constexpr float kRestAfterDebuff = 2.5f;
 constexpr float kShortRest = 0.1f;
 
-Node Entry(std::string_view hero) { return tables().json_Dungeon["hero"][hero]; }
-
-float SkillSeconds(std::string_view hero) { return Entry(hero)["skill"][level().heroAngerLv].Float(); }
+float SkillSeconds(std::string_view hero) { return EnemyValues::SkillSeconds(hero, level().heroAngerLv); }
 
 }  // namespace
 
@@ -138,8 +137,8 @@ void HeroObj::ChangableVal() {
   skillVal = GetSkillVal();
 }
 
-std::string HeroObj::GetPower() const { return Entry(myName)["power"][angerLv].Text(); }
+std::string HeroObj::GetPower() const { return EnemyValues::GetPower(myName, angerLv); }
 
-std::string HeroObj::GetSkillVal() const { return Entry(myName)["skill"][angerLv].Text(); }
+std::string HeroObj::GetSkillVal() const { return EnemyValues::GetSkillVal(myName, angerLv); }
 
 }  // namespace ember

@@ -4,7 +4,7 @@
 
 namespace ember {
 
-/// A hero's dungeon's boss. It holds its ground and strikes the nearest soldier; beaten, it rises angrier, and from
+/// The boss of a hero's dungeon. It holds its ground and strikes the nearest soldier; beaten, it rises angrier, and from
 /// then on also casts its skill on the whole squad every few seconds.
 class HeroObj : public Obj {
  public:

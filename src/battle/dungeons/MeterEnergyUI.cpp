@@ -39,7 +39,11 @@ void MeterEnergyUI::OnSwitchOff() {
 void MeterEnergyUI::SetUp(const std::string& total) {
   EnergyUi::SetUp(total);
   ShowStart();
-  if (!IsTimerActive(&MeterEnergyUI::TimesUp)) SetTimer(&MeterEnergyUI::TimesUp, kRunSeconds);
+  SetTimer();
+}
+
+void MeterEnergyUI::SetTimer() {
+  if (!IsTimerActive(&MeterEnergyUI::TimesUp)) Component::SetTimer(&MeterEnergyUI::TimesUp, kRunSeconds);
 }
 
 void MeterEnergyUI::ShowStart() {

@@ -24,6 +24,7 @@ class MeterEnergyUI : public EnergyUi {
   void OnSwitchOff() override;
   void OnFixedStep() override;
 
+  void SetTimer();
   void ShowStart();
   void DisplayMyDmg(const std::string& dmg);
   void TimesUp();

@@ -1,6 +1,6 @@
 #include "battle/effects/EffSkelDragon.h"
 
-#include "core/Core.h"
+#include "battle/stage/EnemyValues.h"
 #include "engine/rig/Rig.h"
 
 namespace ember {
@@ -13,7 +13,7 @@ void EffSkelDragon::OnCreate() {
 }
 
 void EffSkelDragon::OnSwitchOn() {
-  sk->SetSkin(tables().json_Dungeon["dragon"]["skin"][player().baseData.dragonClear].Text());
+  sk->SetSkin(EnemyValues::DragonSkin());
 }
 
 void EffSkelDragon::SetUp(std::string_view anim, int order) {

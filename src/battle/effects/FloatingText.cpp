@@ -26,7 +26,10 @@ void FloatingText::Launch(std::string_view text, Vec3 position, const Flight& fl
   tx->SetText(text);
   tx->color.a = 1;
   object().SetPosition(position);
+  if (onLaunch) onLaunch();
 }
+
+Vec2 FloatingText::RestingPoint() const { return object().localPosition + moveVector / kDrag; }
 
 void FloatingText::OnFrame() {
   const float delta = frameClock().delta;

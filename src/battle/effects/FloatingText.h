@@ -29,10 +29,14 @@ class FloatingText : public Component {
   Vec3 moveVector{0, 0, 0};
   /// Seconds until the fade.
   float disapearTime = 0;
+  /// For the scene: runs when a text sets off.
+  Action onLaunch;
+
+  /// Where its drift will end, in its parent's space.
+  Vec2 RestingPoint() const;
 
  protected:
   void Launch(std::string_view text, Vec3 position, const Flight& flight);
-
   void SetLook(Color color, float fontSize);
 
  private:

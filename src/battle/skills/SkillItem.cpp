@@ -13,6 +13,7 @@ namespace ember {
 void SkillItem::OnCreate() {
   mySkill = kSkillNames.at(Lib::ToInt(object().name));
   spr_Icon->SetSprite(mySkill);
+  iconSlider->SetSprite(mySkill);
   Enter(Phase::Ready);
 }
 

@@ -31,7 +31,10 @@ void SpiritObj::OnSwitchOn() {
   SetUp();
 }
 
-void SpiritObj::SetUp() { level().stageType == STAGETYPE::NOR&& SpiritLevel() > 0 ? SetUpFromLeve() : Show(false); }
+void SpiritObj::SetUp() {
+  if (level().stageType != STAGETYPE::NOR || SpiritLevel() == 0) return Show(false);
+  SetUpFromLeve();
+}
 
 void SpiritObj::SetUpFromLeve() {
   Show(true);
@@ -65,6 +68,7 @@ void SpiritObj::OnFrame() {
 }
 
 void SpiritObj::CoolEnd() {
+  power = stats().GetSpiritPower();
   isCool = false;
   isAtk = true;
   curAtkTimer = kStrikeSeconds;

@@ -111,6 +111,8 @@ UnitStruct Dragon(int dragonClear) {
           .atkSpeed = 1};
 }
 
+const std::string& DragonSkin() { return Dungeon("dragon")["skin"][player().baseData.dragonClear].Text(); }
+
 UnitStruct Hero(const std::string& myName, int angerLv) {
   return {.hp = GetHeroHp(myName, angerLv),
           .dmg = GetPower(myName, angerLv),
@@ -132,5 +134,7 @@ const std::string& GetHeroHp(std::string_view myName, int angerLv) {
 const std::string& GetSkillVal(std::string_view myName, int angerLv) {
   return Dungeon("hero")[myName]["skill"][angerLv].Text();
 }
+
+float SkillSeconds(std::string_view myName, int angerLv) { return Lib::ToFloat(GetSkillVal(myName, angerLv)); }
 
 }  // namespace ember::EnemyValues

@@ -25,6 +25,8 @@ UnitStruct Prisoner(int floor);
 UnitStruct Angel(int angelLv);
 UnitStruct MeterStone();
 UnitStruct Dragon(int dragonClear);
+/// The colours of the dragon that the player has reached.
+const std::string& DragonSkin();
 
 /// `myName` is "hero_0" to "hero_4".
 UnitStruct Hero(const std::string& myName, int angerLv);
@@ -32,5 +34,7 @@ float GetSpeed(std::string_view myName);
 const std::string& GetPower(std::string_view myName, int angerLv);
 const std::string& GetHeroHp(std::string_view myName, int angerLv);
 const std::string& GetSkillVal(std::string_view myName, int angerLv);
+/// For the heroes whose skill lasts.
+float SkillSeconds(std::string_view myName, int angerLv);
 
 }  // namespace ember::EnemyValues

@@ -5,6 +5,7 @@
 #include "battle/effects/FieldPool.h"
 #include "battle/stage/EnemyValues.h"
 #include "battle/stage/Squad.h"
+#include "battle/stage/StageKind.h"
 #include "battle/stage/Wave.h"
 #include "battle/units/Obj.h"
 #include "core/Core.h"
@@ -52,10 +53,7 @@ void Spawner::SpawnSquad() {
 }
 
 Object& Spawner::GetPosOfSol() const {
-  const STAGETYPE type = field_.stageType;
-  if (type == STAGETYPE::PRISON || type == STAGETYPE::PRISONMAE || type == STAGETYPE::DRAGON) {
-    return AnyOf(field_.prisonPos);
-  }
+  if (IsPrisonStage(field_.stageType) || field_.stageType == STAGETYPE::DRAGON) return AnyOf(field_.prisonPos);
   return AnyOf({field_.soldierPos, field_.soldierPos1, field_.soldierPos2});
 }
 
@@ -67,18 +65,24 @@ void Spawner::SpawnSoldier(int swordNum, const Solider& sol, Object& anchor) {
 }
 
 void Spawner::SpawnNormalWave(int stage) {
-  for (const auto& [look, family, kind] : NormalWave(stage)) {
-    SpawnEnemyAt(*field_.enemyPos, EnemyValues::GetEnemyNorUnitInfo(look, kind, stage), family);
-  }
+  for (const WaveMember& member : NormalWave(stage)) SetEnemyNor(member, stage);
   EnemyOrderSoldier();
 }
 
+void Spawner::SetEnemyNor(const WaveMember& member, int stage) {
+  SpawnEnemyAt(*field_.enemyPos, EnemyValues::GetEnemyNorUnitInfo(member.look, member.kind, stage), member.family);
+}
+
+void Spawner::SetEnemyAmbush(const WaveMember& member, const std::string& hp, const std::string& pw) {
+  UnitStruct values = EnemyValues::GetEnemyNorUnitInfo(member.look, member.kind, player().stageData.curStage);
+  values.hp = hp;
+  values.dmg = pw;
+  SpawnEnemyAt(*field_.enemyPos, std::move(values), member.family);
+}
+
 void Spawner::SpawnAmbush(Node ambush) {
-  for (const auto& [look, family, kind] : AmbushWave(ambush)) {
-    UnitStruct values = EnemyValues::GetEnemyNorUnitInfo(look, kind, player().stageData.curStage);
-    values.hp = ambush["norhp"].Text();
-    values.dmg = ambush["norpower"].Text();
-    SpawnEnemyAt(*field_.enemyPos, std::move(values), family);
+  for (const WaveMember& member : AmbushWave(ambush)) {
+    SetEnemyAmbush(member, ambush["norhp"].Text(), ambush["norpower"].Text());
   }
   SpawnEnemyAt(*field_.enemyPos1, EnemyValues::Machine(ambush), "mon_machine");
   EnemyOrderSoldier();

@@ -9,6 +9,7 @@
 namespace ember {
 
 struct Solider;
+struct WaveMember;
 
 /// Places units on the stage driver's field, and keeps its lists and totals in step.
 class Spawner {
@@ -27,6 +28,8 @@ class Spawner {
  private:
   Object& GetPosOfSol() const;
   void SpawnSoldier(int swordNum, const Solider& sol, Object& anchor);
+  void SetEnemyNor(const WaveMember& member, int stage);
+  void SetEnemyAmbush(const WaveMember& member, const std::string& hp, const std::string& pw);
   void SpawnEnemy(UnitStruct values, std::string_view poolName, Vec3 position, Object& parent);
   void SpawnEnemyAt(Object& anchor, UnitStruct values, std::string_view poolName);
   void SetOrderSoldier();

@@ -1,6 +1,6 @@
 #include "menus/dungeon/PrisonUI.h"
 
-#include "battle/LevelManager.h"
+#include "battle/stage/StageKind.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "mainscene/InfoManger.h"
@@ -52,8 +52,7 @@ void PrisonUI::AskToEnter(STAGETYPE type) {
 }
 
 void PrisonUI::InitPrison() {
-  const STAGETYPE stage = level().stageType;
-  if (Floor() == 1 || stage == STAGETYPE::PRISON || stage == STAGETYPE::PRISONMAE) return;
+  if (Floor() == 1 || IsPrisonStage(level().stageType)) return;
   UI_P_05::Get().OpenYes(CommonText("initprison"), [this] {
     if (!data().PossibleToPay("jem", kResetPrice)) return Toast("lackofjem");
     data().PayPrice("jem", kResetPrice);

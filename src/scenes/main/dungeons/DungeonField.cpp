@@ -17,6 +17,8 @@ namespace {
 constexpr int kBehindUnits = 5;
 constexpr int kAmongUnits = 16;
 constexpr int kAboveUnits = 45;
+/// At which its halo stays under the bar, and its wings clear of the buttons.
+constexpr float kArchangelScale = 0.88f;
 
 /// Switched off, and facing the squad.
 Object& AddBoss(Object& field, std::string name, Vec2 pixel, int drawOrder) {
@@ -89,7 +91,8 @@ MeterEnergyUI& BuildMeter(const Area& hud) {
 
 void BuildDungeonField(MainScene& scene) {
   LevelManager& stage = scene.Manager<LevelManager>();
-  stage.anBossObj = AddBossFigure<AngelBossObj>(scene.field, "archangel", {505, 415}, kBehindUnits).object();
+  stage.anBossObj = AddBossFigure<AngelBossObj>(scene.field, "archangel", {490, 410}, kBehindUnits).object();
+  stage.anBossObj->localScale *= kArchangelScale;
   stage.dragonObj = BuildDragonKnight(scene.field);
   stage.dragonEff = BuildEmberStorm(scene.field);
   const Area hud = scene.hud.Child("dungeon", scene.hud.Whole());

@@ -20,6 +20,10 @@ constexpr float kPullFromAhead = 0.2f;
 constexpr float kStandBack = 0.08f;
 constexpr float kTargetYields = 0.15f;
 constexpr float kTargetPull = 0.02f;
+/// A figure walks to a new place, as when its side turns round.
+constexpr float kLongestSidestep = 0.025f;
+/// Newcomers have found their places before they are seen.
+constexpr int kOpeningRounds = 40;
 /// Half the size of the ground on which feet may stand.
 constexpr Vec2 kGround{2.15f, 0.58f};
 
@@ -30,6 +34,7 @@ constexpr float kOrdersPerUnit = 26;
 
 void Stance::OnSwitchOff() {
   offset = {0, 0};
+  shown.reset();
   object().localPosition = {0, 0, 0};
 }
 
@@ -47,10 +52,14 @@ void Crowd::Arrange(const UnitList& side, const UnitList& foes) {
     const bool isTarget = std::ranges::any_of(foes, [&](const Ref<Obj>& foe) { return foe->target == unit; });
     members_.push_back({stance, &unit->object(), unit->object().Position(), isTarget ? kTargetYields : 1});
   }
-  for (auto member = members_.begin(); member != members_.end(); ++member) {
-    for (auto other = member + 1; other != members_.end(); ++other) Jostle(*member, *other);
-    Settle(*member);
+  const bool isNew = std::ranges::any_of(members_, [](const Member& member) { return !member.stance->shown; });
+  for (int rounds = isNew ? kOpeningRounds : 1; rounds > 0; --rounds) {
+    for (auto member = members_.begin(); member != members_.end(); ++member) {
+      for (auto other = member + 1; other != members_.end(); ++other) Jostle(*member, *other);
+      Settle(*member);
+    }
   }
+  for (const Member& member : members_) Show(member);
 }
 
 void Crowd::Jostle(Member& a, Member& b) {
@@ -69,12 +78,17 @@ void Crowd::Settle(const Member& member) {
   if (offset.x * facing > 0) pull.x = kPullFromAhead;
   // A unit that is itself off the ground, like a boss walking in, is not drawn back onto it.
   const Vec2 limit = glm::max(kGround, glm::abs(member.spot));
-  const Vec2 seen = glm::clamp(member.spot + offset * (1.f - pull), -limit, limit);
-  offset = seen - member.spot;
+  offset = glm::clamp(member.spot + offset * (1.f - pull), -limit, limit) - member.spot;
+}
 
-  Object& holder = member.stance->object();
-  holder.localPosition = {offset.x / facing - kStandBack, offset.y, 0};
-  holder.order = static_cast<int>(kMiddleOrder - seen.y * kOrdersPerUnit) - member.unit->order;
+void Crowd::Show(const Member& member) {
+  Stance& stance = *member.stance;
+  const float facing = member.unit->localScale.x;
+  const Vec2 place = stance.offset - Vec2(kStandBack * facing, 0);
+  const Vec2 shown = *(stance.shown = MoveTowards(stance.shown.value_or(place), place, kLongestSidestep));
+  Object& holder = stance.object();
+  holder.localPosition = {shown.x / facing, shown.y, 0};
+  holder.order = static_cast<int>(kMiddleOrder - (member.spot.y + shown.y) * kOrdersPerUnit) - member.unit->order;
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/units/UnitList.h"
@@ -10,8 +11,10 @@ namespace ember {
 /// Holds a unit's figure, which may be drawn some way from the unit itself.
 class Stance : public Component {
  public:
-  /// In world units, whichever way the unit faces.
+  /// The place that the crowd has for the figure, and how far it has got there: in world units from the unit,
+  /// whichever way that faces. A figure that has just appeared is nowhere yet.
   Vec2 offset{0, 0};
+  std::optional<Vec2> shown;
 
  private:
   void OnSwitchOff() override;
@@ -33,6 +36,7 @@ class Crowd : public Component {
   void Arrange(const UnitList& side, const UnitList& foes);
   static void Jostle(Member& a, Member& b);
   static void Settle(const Member& member);
+  static void Show(const Member& member);
 
   /// Kept between steps for its memory only.
   std::vector<Member> members_;

@@ -12,7 +12,7 @@ class Flinch : public Component {
   void Start();
 
  private:
-  void OnSwitchOff() override { Pose(0); }
+  void OnSwitchOff() override;
   void OnFrame() override;
   void Pose(float strength);
 

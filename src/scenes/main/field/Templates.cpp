@@ -1,5 +1,3 @@
-#include <glm/common.hpp>
-
 #include "battle/dungeons/AngelObj.h"
 #include "battle/dungeons/HeroObj.h"
 #include "battle/effects/DmgFont.h"
@@ -9,10 +7,13 @@
 #include "battle/units/DamageKinds.h"
 #include "battle/units/EnemyObj.h"
 #include "battle/units/SoldierObj.h"
+#include "engine/base/PerEngine.h"
 #include "engine/data/Resources.h"
+#include "scenes/main/field/Archer.h"
 #include "scenes/main/field/Crowd.h"
 #include "scenes/main/field/Field.h"
 #include "scenes/main/field/Flinch.h"
+#include "scenes/main/field/NumberSpacer.h"
 #include "ui/pool/ParticleLife.h"
 
 namespace ember {
@@ -31,9 +32,10 @@ constexpr float kRankScale = 0.88f;
 constexpr float kMachineScale = 1.1f;
 /// A dozen sparks at once must not hide whom they hit.
 constexpr float kSparkScale = 0.72f;
-/// Half the box, in world units, over which numbers from one spot are fanned out.
-constexpr Vec2 kNumberFan{0.42f, 0.26f};
-constexpr Vec2 kNumberLift{0, 0.16f};
+/// Field words are set larger than numbers of their size, since they shrink for most of their time.
+constexpr float kWordPixelsPerFontSize = 10;
+constexpr int kShotOrder = 60;
+constexpr Vec2 kCentaurSeat{0.07f, 0.2f};
 constexpr float kLevelUpSeconds = 1.4f;
 
 template <class Unit, class HitPoints>
@@ -43,6 +45,15 @@ Template UnitOf(std::string rig, float scale = 1) {
     AddFigure(unit, rig);
     unit.FindInChildren<Stance>()->object().SetScale(scale);
     unit.Add<Unit>();
+  };
+}
+
+Template EnemyOf(std::string rig) {
+  return [rig](Object& unit) {
+    UnitOf<EnemyObj, DamageEnemy>(rig, kRankScale)(unit);
+    Object& shot = unit.FindInChildren<Stance>()->object().AddChild("shot");
+    shot.order = kShotOrder;
+    shot.Add<Archer>(unit.Get<Obj>(), rig, rig == "mon_kentar" ? kCentaurSeat : Vec2(0));
   };
 }
 
@@ -69,23 +80,19 @@ void BuildLevelUpShow(Object& effect) {
 }
 
 template <class Text>
-Text& AddText(Object& holder, Vec2 offset) {
+Text& AddText(Object& holder, float pixelsPerSize) {
   Object& label = holder.AddChild("text");
   label.order = kTextOrder;
-  label.localPosition = {offset, 0};
   SetType(label.Add<Label>(), look::kCaption).style.lineHeight = 1;
   Text& text = holder.Add<Text>();
-  text.pixelsPerSize = kPixelsPerFontSize;
+  text.pixelsPerSize = pixelsPerSize;
   return text;
 }
 
-// A dozen swords hit one enemy at once. Each copy in the pool has a place of its own in the fan, from a sequence whose
-// neighbours lie far apart, so that numbers that show together do not cover each other.
-void BuildNumber(Object& number) {
-  const float copy = static_cast<float>(number.Parent()->ChildCount());
-  const Vec2 place = glm::fract(copy * Vec2(0.7549f, 0.5698f)) * 2.f - 1.f;
-  AddText<DmgFont>(number, place * kNumberFan + kNumberLift).colors = {look::kCream, look::kRed, look::kEmber,
-                                                                       Color::Hex(0x8ff0e0)};
+void BuildNumber(Object& holder) {
+  DmgFont& number = AddText<DmgFont>(holder, kPixelsPerFontSize);
+  number.colors = {look::kCream, look::kRed, look::kEmber, Color::Hex(0x8ff0e0)};
+  number.onLaunch = [&number] { PerEngine<NumberSpacer>().Place(number); };
 }
 
 }  // namespace
@@ -109,8 +116,7 @@ void AddFieldTemplates() {
   all.AddTemplate("obj/mon_machine", UnitOf<EnemyObj, DamageEnemy>("mon_machine", kMachineScale));
   all.AddTemplate("obj/hero", UnitOf<HeroObj, Damage>("hero"));
   all.AddTemplate("obj/angel", UnitOf<AngelObj, DamageEnemy>("angel"));
-  for (const std::string rig : kEnemyRigs)
-    all.AddTemplate("obj/" + rig, UnitOf<EnemyObj, DamageEnemy>(rig, kRankScale));
+  for (const std::string rig : kEnemyRigs) all.AddTemplate("obj/" + rig, EnemyOf(rig));
 
   for (const std::string name : kEffectPools) all.AddTemplate("eff/" + name, EffectOf<EffSkel>("effects"));
   all.AddTemplate("eff/ef_hit0", EffectOf<EffSkel>("effects", kSparkScale));
@@ -119,7 +125,7 @@ void AddFieldTemplates() {
   all.AddTemplate("eff/herolveff", BuildLevelUpShow);
 
   all.AddTemplate("dmgfont/dmgnor", BuildNumber);
-  all.AddTemplate("dmgfont/feildinfo", [](Object& text) { AddText<FeildFont>(text, {0, 0}); });
+  all.AddTemplate("dmgfont/feildinfo", [](Object& text) { AddText<FeildFont>(text, kWordPixelsPerFontSize); });
 }
 
 }  // namespace ember

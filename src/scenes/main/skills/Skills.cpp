@@ -33,7 +33,11 @@ SkillItem& BuildSkillButton(const Area& bar, int index) {
   active.Plate("glow", button.Inset(-14), "glow", kCream.WithAlpha(0.7f)).Add<Pulse>(0.15f, 0.6f);
   item.activeObj = active.object;
   item.spr_Icon = button.Image("icon", button.Centred(6, 48, 48));
-  item.iconSlider = button.Image("cooling", button.Inset(2), "round", kInk.WithAlpha(0.7f));
+  // While it cools, the whole button is dim, and the icon's shadow drains away.
+  const Area cooling = button.Child("cooling", button.Centred(6, 48, 48));
+  item.iconSlider = cooling.Add<Sprite>("", cooling.size);
+  item.iconSlider->color = kInk.WithAlpha(0.85f);
+  cooling.Image("dim", {-7, -4, 62, 62}, "round", kInk.WithAlpha(0.4f));
   item.iconSlider->fill = Sprite::Fill::Upward;
   item.lb_Time = button.Text("time", {0, 40, 66, 24}, kCaption.Sized(19));
 
