@@ -30,9 +30,11 @@ class Rigs : public EngineTest, protected ShippedTables {
     EXPECT_THAT(EventsOf(rig, prefix + "stun"), ElementsAre());
     EXPECT_THAT(EventsOf(rig, prefix + "walk"), ElementsAre("walk"));
     EXPECT_THAT(EventsOf(rig, prefix + "death"), ElementsAre("death"));
-    using Name = testing::Matcher<std::string>;
-    const Name hit = shoots ? Name(AnyOf("a_hit", "w_hit0", "w_hit1", "w_hit2")) : Name("hit");
-    for (const std::string& attack : attacks) EXPECT_THAT(EventsOf(rig, prefix + attack), ElementsAre(hit, "end"));
+    using Events = testing::Matcher<std::vector<std::string>>;
+    const Events shot =
+        ElementsAre(AnyOf("loose", "hurl", "conjure"), AnyOf("a_hit", "w_hit0", "w_hit1", "w_hit2"), "end");
+    const Events swing = ElementsAre("hit", "end");
+    for (const std::string& attack : attacks) EXPECT_THAT(EventsOf(rig, prefix + attack), shoots ? shot : swing);
   }
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/LevelManager.h"
 #include "battle/bars/EnergyUi.h"
 #include "battle/effects/EffSkel.h"
@@ -85,6 +87,19 @@ TEST_F(Battle, ABeatenSquadFallsBackButNeverBelowStageOne) {
   AwaitFight();
 }
 
+TEST_F(Battle, TheArrowsStepBetweenStageOneAndTheBest) {
+  Fight(2, {0});
+  if (Shows(lang()["attendance"]["title"].Text())) TapOn("attendance/close");
+  const std::pair<const char*, int> steps[] = {{"left", 1}, {"left", 1}, {"right", 2}, {"right", 2}};
+  for (const auto& [arrow, stage] : steps) {
+    EXPECT_FALSE(Shows(CommonText("alertstage")));
+    TapOn(std::string("stageArrows/") + arrow);
+    AwaitFight();
+    EXPECT_EQ(TextOf("stageTitle/name"), "Stage " + std::to_string(stage));
+  }
+  EXPECT_TRUE(Shows(CommonText("alertstage")));
+}
+
 TEST_F(Battle, OnlyMoreThanWhatIsLeftKillsAndTheBarLosesWhatTheUnitsLose) {
   Fight(10, {0});
   const Ref<Obj> enemy = level().enemyList[0];
@@ -131,6 +146,21 @@ TEST_F(Battle, CarvesChangeTheHit) {
     EXPECT_EQ(NextHitOn(enemy), hit);
     EXPECT_EQ(Soldier().dmg->hp, hpAfter);
   }
+}
+
+TEST_F(Battle, ASpiritStrikeHitsNoEnemyTwiceWhileNoneFalls) {
+  Fight(10, {0});
+  for (const auto& [targets, untouched] : {std::pair{5, 0}, {2, 1}}) {
+    for (const Ref<Obj>& enemy : level().enemyList) enemy->dmg->hp = "10";
+    level().SpiritAttack("1", "d_hit4", targets);
+    const auto left = [](const char* hp) {
+      return std::ranges::count(level().enemyList, hp, [](const Ref<Obj>& enemy) { return enemy->dmg->hp; });
+    };
+    EXPECT_EQ(left("10"), untouched);
+    EXPECT_EQ(left("9"), 3 - untouched);
+  }
+  level().SpiritAttack("100", "d_hit4", 5);
+  EXPECT_TRUE(level().enemyList.empty());
 }
 
 TEST_F(Battle, AStunCarveStunsInsteadOfHurtingAndWearsOff) {

@@ -2,10 +2,12 @@
 
 #include "battle/dungeons/DDragonObj.h"
 #include "battle/dungeons/DragonObj.h"
+#include "battle/dungeons/MeterEnergyUI.h"
 #include "battle/skills/SpiritObj.h"
 #include "battle/units/SoldierObj.h"
 #include "economy/StatManager.h"
 #include "engine/rig/Rig.h"
+#include "engine/widgets/Label.h"
 #include "play/DungeonFixture.h"
 
 namespace ember {
@@ -217,6 +219,22 @@ TEST_F(BossesTest, TheKnightIsSafeOnHisWayInAndHisDragonBurnsEverySoldierOnce) {
       Lib::MinusBiginteger(FirstSoldier().dmg->hp, tables().json_Dungeon["dragon"]["breathpower"][0].Text());
   Wait(3);
   for (const Ref<Obj>& soldier : level().solList) EXPECT_EQ(soldier->dmg->hp, burnt);
+}
+
+TEST_F(BossesTest, AnEqualMeterScoreCountsAsABestAndALowerOneDoesNot) {
+  Begin([](Player& save) { save.baseData.bestMeterScore = "500"; });
+  const MeterEnergyUI& meter = level().meterEnergy->object().Get<MeterEnergyUI>();
+  for (const auto& [score, isBest] : {std::pair{"499", false}, {"500", true}}) {
+    Confirm("side/meter");
+    AwaitFight();
+    level().Raise("gamecon", "stop");
+    level().dkStoneObj->dmg->TakeDamage(score, false, "hit_0", "enemy");
+    Wait(23);
+    EXPECT_EQ(meter.lb_Best->color.a == 0, isBest) << "the caption blinks out for a best";
+    EXPECT_EQ(Record().baseData.bestMeterScore, "500");
+    TapOn("conPop/ok");
+    EXPECT_EQ(level().stageType, STAGETYPE::NOR);
+  }
 }
 
 class SkillsTest : public DungeonFixture {

@@ -64,7 +64,7 @@ void FillDragons(Grid& grid) {
 
 }  // namespace
 
-ContentsPanel AmbushPanel() {
+ContentsPanel SetAmbush() {
   return {.key = "ambush",
           .lock = {kAmbushStage, 0},
           .board = ShowAmbushBoard,
@@ -72,7 +72,7 @@ ContentsPanel AmbushPanel() {
           .resetWord = "resetAmbush"};
 }
 
-ContentsPanel PrisonPanel() {
+ContentsPanel SetPrison() {
   return {.key = "prison",
           .lock = {kPrisonStage, 1},
           .board = ShowPrisonBoard,
@@ -80,7 +80,7 @@ ContentsPanel PrisonPanel() {
           .resetScrolls = true};
 }
 
-ContentsPanel HeroPanel() {
+ContentsPanel SetHero() {
   return {.key = "hero",
           .lock = {kHeroStage, 2},
           .board = &BoardUI::SetUpVer_05,
@@ -89,7 +89,7 @@ ContentsPanel HeroPanel() {
           .resetWord = "resethero"};
 }
 
-ContentsPanel AngelPanel() {
+ContentsPanel SetAngel() {
   return {.key = "angel",
           .lock = {kAngelStage, 3, " "},
           .board = &BoardUI::SetUpVer_06,
@@ -97,7 +97,7 @@ ContentsPanel AngelPanel() {
           .isBuiltOnce = true};
 }
 
-ContentsPanel DragonPanel() {
+ContentsPanel SetDragon() {
   return {.key = "dragon",
           .lock = {kDragonStage, 3, " "},
           .board = ShowDragonBoard,

@@ -5,11 +5,11 @@
 // The five panels of the dungeon menu.
 namespace ember {
 
-ContentsPanel AmbushPanel();
+ContentsPanel SetAmbush();
 /// Its page fills itself: see PrisonUI.
-ContentsPanel PrisonPanel();
-ContentsPanel HeroPanel();
-ContentsPanel AngelPanel();
-ContentsPanel DragonPanel();
+ContentsPanel SetPrison();
+ContentsPanel SetHero();
+ContentsPanel SetAngel();
+ContentsPanel SetDragon();
 
 }  // namespace ember

@@ -117,17 +117,17 @@ Board& BuildTriesBoard(const Area& area, const char* emblem, void (Board::*click
 }  // namespace
 
 void BuildDungeonPanels(MenuScene& menu) {
-  menu.AddRows(AmbushPanel(), kTallRowSize, BuildAmbushRow);
+  menu.AddRows(SetAmbush(), kTallRowSize, BuildAmbushRow);
 
-  ContentsPanel prison = PrisonPanel();
+  ContentsPanel prison = SetPrison();
   prison.onFilled = [&contents = menu.contents.object] { contents.FindInChildren<PrisonUI>()->SetUp(); };
   BuildPrisonGate(menu.AddPage(std::move(prison), kPageHeight));
 
   menu.boardUI.ver_05 = BuildTriesBoard(menu.AddLayout("heroBoard"), "hero_0", &BoardVer_05::ClickBtn);
-  menu.AddRows(HeroPanel(), {135, kPageHeight}, BuildHeroCard, 5);
+  menu.AddRows(SetHero(), {135, kPageHeight}, BuildHeroCard, 5);
   menu.boardUI.ver_06 = BuildTriesBoard(menu.AddLayout("angelBoard"), "angel_portrait", &BoardVer_06::ClickChallenge);
-  menu.AddRows(AngelPanel(), {135, 69}, BuildAngelCell, 5);
-  menu.AddRows(DragonPanel(), {347, kTallRowSize.y}, BuildDragonCell, 2);
+  menu.AddRows(SetAngel(), {135, 69}, BuildAngelCell, 5);
+  menu.AddRows(SetDragon(), {347, kTallRowSize.y}, BuildDragonCell, 2);
 }
 
 }  // namespace ember

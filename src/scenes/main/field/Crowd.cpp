@@ -38,10 +38,13 @@ void Stance::OnSwitchOff() {
   object().localPosition = {0, 0, 0};
 }
 
-void Crowd::OnFixedStep() {
+// After the units' own steps: one that turns round mirrors its figure's place, which must be put right before it shows.
+void Crowd::OnFrame() {
   const LevelManager& field = level();
-  Arrange(field.solList, field.enemyList);
-  Arrange(field.enemyList, field.solList);
+  for (; stepsDue_ > 0; --stepsDue_) {
+    Arrange(field.solList, field.enemyList);
+    Arrange(field.enemyList, field.solList);
+  }
 }
 
 void Crowd::Arrange(const UnitList& side, const UnitList& foes) {

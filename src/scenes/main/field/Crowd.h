@@ -32,12 +32,14 @@ class Crowd : public Component {
     float yields;
   };
 
-  void OnFixedStep() override;
+  void OnFixedStep() override { ++stepsDue_; }
+  void OnFrame() override;
   void Arrange(const UnitList& side, const UnitList& foes);
   static void Jostle(Member& a, Member& b);
   static void Settle(const Member& member);
   static void Show(const Member& member);
 
+  int stepsDue_ = 0;
   /// Kept between steps for its memory only.
   std::vector<Member> members_;
 };

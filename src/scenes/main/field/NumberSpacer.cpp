@@ -13,11 +13,13 @@ constexpr Rect kOpenField{-2.35f, -0.5f, 4.7f, 2.15f};
 /// Numbers start a little above the heads.
 constexpr Vec2 kLift{0, 0.14f};
 /// A swollen character for each pixel of its font size. An estimate, since text is laid out only when it is drawn.
-constexpr Vec2 kCharacter{0.006f, 0.0098f};
+constexpr Vec2 kCharacter{0.0056f, 0.0098f};
+/// In characters, so that two numbers side by side do not read as one.
+constexpr Vec2 kMargin{0.7f, 0};
 /// The places to try, nearest first: sideways in widths of the number, upwards in lines.
-constexpr Vec2 kPlaces[] = {{0, 0}, {0, 1}, {0.55f, 0}, {-0.55f, 0}, {0.55f, 1}, {-0.55f, 1}, {0, 2},
-                            {1, 0}, {-1, 0}, {1, 1},    {-1, 1},     {0.55f, 2}, {-0.55f, 2}, {0, -1}};
-constexpr float kLine = 0.22f;
+constexpr Vec2 kPlaces[] = {{0, 0}, {0, 1},     {0.55f, 0}, {-0.55f, 0}, {0.55f, 1},  {-0.55f, 1},
+                            {0, 2}, {1.01f, 0}, {1.01f, 1}, {0.55f, 2},  {-0.55f, 2}, {0, -1}};
+constexpr float kLine = 0.23f;
 /// More of one colour would hide the fighters.
 constexpr int kMostOfAColour = 4;
 constexpr int kMostCriticals = 2;
@@ -28,7 +30,7 @@ Vec2 SizeOf(const Label& label) {
   const std::string& text = label.Text();
   const std::size_t firstLine = std::min(text.find('\n'), text.size());
   const Vec2 characters(std::max(firstLine, text.size() - firstLine), firstLine < text.size() ? 2 : 1);
-  return characters * kCharacter * label.style.fontSize;
+  return (characters + kMargin) * kCharacter * label.style.fontSize;
 }
 
 Rect OnField(Rect room) {

@@ -35,11 +35,22 @@ TopUI& BuildCurrencyBar(const Area& hud) {
 }
 
 Label& BuildStageTitle(const Area& hud, UI_P_03& windows) {
-  const Area title = hud.Child("stageTitle", hud.Centred(93, 320, 56));
+  const Area title = hud.Child("stageTitle", hud.Centred(93, 244, 56));
   title.Add<Button>(title.size).onClick = Do(windows, &UI_P_03::OpenStage);
-  title.Image("left", {0, 10, 36, 36}, "icon_left");
-  title.Image("right", {284, 10, 36, 36}, "icon_right");
   return title.Text("name", title.Centred(4, 240, 44), kTitle);
+}
+
+void BuildStageArrows(const Area& hud, LevelManager& stage) {
+  const Area arrows = hud.Child("stageArrows", hud.Centred(93, 356, 56));
+  const auto add = [&](const std::string& side, float x, Action onClick) {
+    const Area arrow = arrows.Child(side, {x, 0, 56, 56});
+    arrow.Add<Button>(arrow.size).onClick = std::move(onClick);
+    arrow.Image("icon", arrow.Inset(10), "icon_" + side);
+  };
+  add("left", 0, Do(stage, &LevelManager::ClickLeft));
+  add("right", 300, Do(stage, &LevelManager::ClickRight));
+  stage.Watch([&stage] { return stage.stageType == STAGETYPE::NOR; },
+              [&shown = arrows.object](bool isNormal) { shown.SetActive(isNormal); });
 }
 
 void BuildSideMenu(MainScene& scene) {
@@ -79,6 +90,7 @@ void BuildHud(MainScene& scene) {
   GManager& game = scene.Manager<GManager>();
   game.top = BuildCurrencyBar(scene.hud);
   game.lb_Stage = BuildStageTitle(scene.hud, scene.windows.layer);
+  BuildStageArrows(scene.hud, scene.Manager<LevelManager>());
   BuildSideMenu(scene);
   scene.Manager<BackKey>();
 }
