@@ -18,5 +18,6 @@ target_include_directories(harness PUBLIC tools)
 
 ember_program(emberhost FOLDERS src/app LINKS scenes platform)
 ember_program(drive FOLDERS tools/drive LINKS harness)
+ember_program(bot FOLDERS tools/bot LINKS harness)
 ember_program(monkey FOLDERS tools/monkey LINKS harness)
 ember_program(bench FOLDERS tools/bench LINKS harness test_support benchmark::benchmark_main)

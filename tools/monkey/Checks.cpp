@@ -8,6 +8,7 @@
 #include "battle/units/Damage.h"
 #include "battle/units/Obj.h"
 #include "core/Core.h"
+#include "core/TablesOfRecord.h"
 #include "core/save/NewGame.h"
 #include "core/save/Playable.h"
 #include "core/save/RecordGraph.h"
@@ -86,9 +87,7 @@ void CheckScene() {
 
 void CheckRecord(const Driver& driver) {
   const std::string json = ObjectToJson(driver.Record());
-  const JsonManager& all = tables();
-  RequirePlayable(JsonToOject(json).value(), {all.json_Growth, all.json_Dark, all.json_Relic, all.json_Project,
-                                              all.json_Dungeon, all.json_Store, all.json_Quest});
+  RequirePlayable(JsonToOject(json).value(), TablesOfRecord());
   Require(ObjectToJson(ByteArrayToObject(ObjectToByteArray(driver.Record()))) == json, "the cloud copy differs");
 }
 

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/Hooks.h"
 #include "core/Settings.h"
+#include "core/TablesOfRecord.h"
 #include "core/save/LoadedGame.h"
 #include "core/save/NewGame.h"
 #include "core/save/Playable.h"
@@ -17,15 +18,7 @@ namespace {
 
 SaveFile File() { return SaveFile(host().dataDir, Setting("save_pass_phrase")); }
 
-RecordContext Context() {
-  const JsonManager& all = tables();
-  return {{all.json_Growth, all.json_Dark, all.json_Relic, all.json_Project, all.json_Dungeon, all.json_Store,
-           all.json_Quest},
-          now(),
-          host().language,
-          Lib::GetRandomInt,
-          Lib::GetRanValue};
-}
+RecordContext Context() { return {TablesOfRecord(), now(), host().language, Lib::GetRandomInt, Lib::GetRanValue}; }
 
 /// Whether the step went through; if not, the log says what failed and why.
 bool Attempt(const std::string& failure, const Action& step) {

@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "core/lib/Text.h"
 #include "engine/widgets/Control.h"
 
 namespace ember {
 namespace {
 
-/// Each name of a path is looked for at any depth below the one before it.
 constexpr std::pair<std::string_view, std::string_view> kPaths[] = {
     {"productionsw", "board/forge"},
     {"growth", "menu/menu_growth"},
@@ -33,28 +31,29 @@ constexpr std::pair<std::string_view, std::string_view> kPaths[] = {
     {"absentbtn", "pages/attendance/claim"},
 };
 
-Object* FindShowing(Object& parent, std::string_view name) {
+/// The parent's own children come first, which spares most searches the depths of the scene.
+Object* FindBelow(Object& parent, std::string_view name) {
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    if (Object& child = parent.Child(i); child.IsActive() && child.name == name) return &child;
+  }
   for (int i = 0; i < parent.ChildCount(); ++i) {
     Object& child = parent.Child(i);
-    if (!child.IsActive()) continue;
-    if (Object* found = child.name == name ? &child : FindShowing(child, name)) return found;
+    if (Object* found = child.IsActive() ? FindBelow(child, name) : nullptr) return found;
   }
   return nullptr;
 }
 
-Control* Follow(Object* from, std::string_view path) {
-  for (const std::string& name : qzLib::Lib::Split(path, '/')) {
-    from = FindShowing(*from, name);
-    if (!from) return nullptr;
-  }
-  return from->Find<Control>();
-}
-
 }  // namespace
+
+Object* FindShowing(Object& from, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  Object* found = FindBelow(from, path.substr(0, slash));
+  return found && slash != path.npos ? FindShowing(*found, path.substr(slash + 1)) : found;
+}
 
 Control* FindTutorialTarget(Object& root, std::string_view target) {
   for (const auto& [name, path] : kPaths) {
-    if (name == target) return Follow(&root, path);
+    if (Object* found = name == target ? FindShowing(root, path) : nullptr) return found->Find<Control>();
   }
   return nullptr;
 }

@@ -1,0 +1,62 @@
+#include "bot/chores/Collector.h"
+
+#include <algorithm>
+
+#include "core/Core.h"
+#include "mainscene/Opportunities.h"
+
+namespace ember {
+
+void Collector::Tend() {
+  ClaimGifts();
+  ClaimRollCall();
+  way.OpenWindow("achivement");
+  ClaimQuests("daily");
+  ClaimQuests("achivement");
+  ClaimFreeGoods();
+  ClaimTracks();
+}
+
+void Collector::TapInRows(const std::string& list, const std::string& button) {
+  const Object* rows = Showing(list);
+  if (!rows) throw Error(list + " is not showing");
+  for (int i = 0; i < rows->ChildCount(); ++i) {
+    const std::string path = list + "/" + rows->Child(i).name + "/" + button;
+    if (IsOffered(path)) way.Tap(path);
+  }
+}
+
+void Collector::ClaimGifts() {
+  if (!player().baseData.isGetDaily) way.OpenWindow("mail");
+  if (std::ranges::all_of(player().List_Present, &Present::isRecived)) return;
+  way.OpenWindow("present");
+  TapInRows("windows/presents/rows", "claim");
+}
+
+void Collector::ClaimRollCall() {
+  if (!opportunities::IsWaitOver("attendance")) return;
+  way.OpenWindow("option");
+  way.Tap("windows/optionWindow/daily/option");
+  way.Tap("pages/attendance/claim");
+}
+
+void Collector::ClaimQuests(const std::string& list) {
+  way.Tap("windows/quests/tab_" + list + "/tab");
+  TapInRows("windows/quests/rows", "claim");
+}
+
+void Collector::ClaimFreeGoods() {
+  if (!opportunities::IsFreeGiftReady()) return;
+  way.Open({"store", "free"});
+  TapInRows("menu/contents/free", "buy");
+}
+
+void Collector::ClaimTracks() {
+  const auto isStarted = [](const auto& track) { return track.second.isPurchased; };
+  if (std::ranges::all_of(player().baseData.dicGrowthPack, isStarted) && !opportunities::CanClaimGrowthPack()) return;
+  way.Open({"store", "growthpack"});
+  TapInRows("menu/contents/growthpack", "take");
+  TapInRows("menu/contents/growthpack", "claim");
+}
+
+}  // namespace ember

@@ -1,0 +1,31 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "bot/Bot.h"
+#include "platform/desktop/launch/Device.h"
+
+int main(int argc, char** argv) {
+  constexpr int kCannotRun = 2;
+  ember::Options options{
+      .dataDir = std::filesystem::temp_directory_path() / ("emberhost-bot-" + std::to_string(getpid())),
+      .assetDir = ember::AssetDirBesideProgram(),
+      .seed = 1};
+  double hours = 2;
+  CLI::App app("Plays a new game of Emberhost sensibly, and reports its pace in lines of JSON.", "bot");
+  app.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
+  app.add_option("--hours", hours, "Of play")->capture_default_str()->check(CLI::PositiveNumber);
+  app.add_option("--data-dir", options.dataDir, "Where to leave the save (default: a new temporary directory)");
+  try {
+    app.parse(argc, argv);
+    ember::Bot(options, std::cout).Play(hours);
+    return 0;
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  } catch (const std::exception& error) {
+    std::cerr << "bot: " << error.what() << '\n';
+    return kCannotRun;
+  }
+}
