@@ -55,14 +55,16 @@ void GManager::SetUp() {
           lb_Stage->SetText(UpdateStage());
         });
   if (acSkillUI) acSkillUI->SetUp();
-  SetUpDaily();
+  StartRoutine(SetUpDaily());
   CheckAchivement();
   CheckPresent();
   CheckGoldBreak();
 }
 
-void GManager::SetUpDaily() {
-  if (data().svTime->HasAnswer() && AreDailyQuestsStale(player().dic_Time.at("daily"), now())) data().SetDailyNew();
+Routine GManager::SetUpDaily() {
+  while (!data().svTime->HasAnswer()) co_await kNextFrame;  // until then the clock is in the year 1
+  if (AreDailyQuestsStale(player().dic_Time.at("daily"), now())) data().SetDailyNew();
+  CheckAchivement();
 }
 
 void GManager::OnPause(bool isPaused) {

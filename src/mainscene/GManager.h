@@ -81,7 +81,7 @@ class GManager : public SingleTon<GManager> {
   void OnPause(bool isPaused) override;
 
   void SetUp();
-  void SetUpDaily();
+  Routine SetUpDaily();
   void Listner(Object* sender, const std::string& word);
   void EndAngelTimer();
 };

@@ -4,36 +4,22 @@
 
 #include "core/Core.h"
 #include "mainscene/GManager.h"
-#include "mainscene/Opportunities.h"
-#include "mainscene/Unlocks.h"
 #include "mainscene/mines/Mines.h"
 
 namespace ember {
 namespace {
 
-using namespace opportunities;
-
 constexpr std::pair<std::string_view, bool InfoManger::*> kTabFlags[] = {
-    {"enchant", &InfoManger::isEnchantFlag},
-    {"production", &InfoManger::isProFlag},
-    {"amplification", &InfoManger::isAmplFlag},
-    {"lab", &InfoManger::isLapFlag},
-    {"army", &InfoManger::isArmyFlag},
-    {"spirit", &InfoManger::isSpiritFlag},
-    {"zerak", &InfoManger::isZerakFlag},
-    {"rune", &InfoManger::isRuneFlag},
-    {"normal", &InfoManger::isRelicFlag},
-    {"rare", &InfoManger::isZerakRelicFlag},
-    {"ambush", &InfoManger::isAmbushFlag},
-    {"prison", &InfoManger::isPrisonFlag},
-    {"hero", &InfoManger::isHeroFlag},
-    {"angel", &InfoManger::isAngelFlag},
-    {"free", &InfoManger::isFreeFlag},
-    {"mileage", &InfoManger::isMileFlag},
+    {"enchant", &InfoManger::isEnchantFlag},    {"production", &InfoManger::isProFlag},
+    {"amplification", &InfoManger::isAmplFlag}, {"lab", &InfoManger::isLapFlag},
+    {"army", &InfoManger::isArmyFlag},          {"spirit", &InfoManger::isSpiritFlag},
+    {"zerak", &InfoManger::isZerakFlag},        {"rune", &InfoManger::isRuneFlag},
+    {"normal", &InfoManger::isRelicFlag},       {"rare", &InfoManger::isZerakRelicFlag},
+    {"ambush", &InfoManger::isAmbushFlag},      {"prison", &InfoManger::isPrisonFlag},
+    {"hero", &InfoManger::isHeroFlag},          {"angel", &InfoManger::isAngelFlag},
+    {"free", &InfoManger::isFreeFlag},          {"mileage", &InfoManger::isMileFlag},
     {"growthpack", &InfoManger::isGrowthFlag},
 };
-
-bool HasReached(int stage) { return player().stageData.bestStage >= stage; }
 
 }  // namespace
 
@@ -58,38 +44,38 @@ bool InfoManger::IsTabMarked(std::string_view tab) const {
 
 void InfoManger::CheckGrowth(std::string_view changeVal) {
   if (changeVal == "gold" || changeVal == "jem") {
-    isEnchantFlag = CanEnchant();
-    isProFlag = CanRaiseProduction();
+    CheckEnchant();
+    CheckPro();
   }
   if (changeVal == "jem") {
-    isRuneFlag = CanDrawRune();
-    isArmyFlag = CanDrawSoldier();
+    CheckRune();
+    CheckArmy();
   }
-  if (changeVal == "mineral") isAmplFlag = CanAmplify();
-  if (changeVal == "dstone" || changeVal == "pstone") isLapFlag = CanResearch();
-  if (changeVal == "pstone") isRelicFlag = CanDrawRelic();
+  if (changeVal == "mineral") CheckAm();
+  if (changeVal == "dstone" || changeVal == "pstone") CheckLap();
+  if (changeVal == "pstone") CheckRelic();
   ShowMenuMark(growFlag, isEnchantFlag || isProFlag || isAmplFlag || isLapFlag);
 }
 
 void InfoManger::CheckDarkWorld(std::string_view changeVal) {
-  if (changeVal == "army") isArmyFlag = CanDrawSoldier();
-  if (changeVal == "soul") isSpiritFlag = CanFeedSpirit();
-  if (changeVal == "zerakstone") isZerakFlag = CanRaiseZerak();
+  if (changeVal == "army") CheckArmy();
+  if (changeVal == "soul") CheckSpirit();
+  if (changeVal == "zerakstone") CheckZerak();
   ShowMenuMark(darkFlag, isArmyFlag || isSpiritFlag || isZerakFlag);
 }
 
 void InfoManger::CheckRelic(std::string_view changeVal) {
-  if (changeVal == "rune") isRuneFlag = CanDrawRune();
-  if (changeVal == "relic") isRelicFlag = CanDrawRelic();
-  if (changeVal == "zerakrelic" && HasReached(kRareRelicStage)) isZerakRelicFlag = CanDrawRareRelic();
+  if (changeVal == "rune") CheckRune();
+  if (changeVal == "relic") CheckRelic();
+  if (changeVal == "zerakrelic") CheckZerakRelic();
   ShowMenuMark(relicFlag, isRuneFlag || isRelicFlag || isZerakRelicFlag);
 }
 
 void InfoManger::CheckDun(std::string_view changeVal) {
-  if (changeVal == "ambush" && HasReached(kAmbushStage)) isAmbushFlag = IsAmbushReady();
-  if (changeVal == "prison" && HasReached(kPrisonStage)) isPrisonFlag = IsWaitOver("prison");
-  if (changeVal == "hero" && HasReached(kHeroStage)) isHeroFlag = IsWaitOver("hero");
-  if (changeVal == "angel" && HasReached(kAngelStage)) isAngelFlag = IsWaitOver("angel");
+  if (changeVal == "ambush") CheckAmbush();
+  if (changeVal == "prison") CheckPrison();
+  if (changeVal == "hero") CheckHero();
+  if (changeVal == "angel") CheckAngel();
   ShowMenuMark(dunFlag, isAmbushFlag || isPrisonFlag || isHeroFlag || isAngelFlag);
 }
 
@@ -98,9 +84,9 @@ void InfoManger::CheckDunAll() {
 }
 
 void InfoManger::CheckStore(std::string_view changeVal) {
-  if (changeVal == "free") isFreeFlag = IsFreeGiftReady();
-  if (changeVal == "mile") isMileFlag = CanTradeMileage();
-  if (changeVal == "growthpack") isGrowthFlag = CanClaimGrowthPack();
+  if (changeVal == "free") CheckFree();
+  if (changeVal == "mile") CheckMile();
+  if (changeVal == "growthpack") CheckGrowth();
   ShowMenuMark(storeFlag, isFreeFlag || isMileFlag || isGrowthFlag);
 }
 

@@ -39,6 +39,26 @@ class InfoManger : public SingleTon<InfoManger> {
  private:
   void OnFirstFrame() override;
   void ShowMenuMark(const Ref<Object>& mark, bool isShown) const;
+
+  // Each of these sets one flag.
+  void CheckEnchant();
+  void CheckPro();
+  void CheckAm();
+  void CheckLap();
+  void CheckArmy();
+  void CheckSpirit();
+  void CheckZerak();
+  void CheckRune();
+  void CheckRelic();
+  void CheckZerakRelic();
+  void CheckAmbush();
+  void CheckPrison();
+  void CheckHero();
+  void CheckAngel();
+  void CheckFree();
+  void CheckMile();
+  /// The growth packs of the store.
+  void CheckGrowth();
 };
 
 InfoManger& notices();

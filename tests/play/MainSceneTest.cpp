@@ -136,6 +136,22 @@ TEST_F(MainSceneTest, EachTabIsMarkedFromExactlyItsThreshold) {
   }
 }
 
+TEST_F(MainSceneTest, ABestStageThatUnlocksSomethingMarksItsMenuAsNewUntilItIsOpened) {
+  Enter();
+  const std::pair<int, std::string> cases[] = {
+      {10, "dungeon"}, {11, ""}, {50, "dungeon"}, {150, "darkworld dungeon"}, {250, "relic dungeon"}, {500, ""}};
+  for (const auto& [best, menus] : cases) {
+    Record().stageData.bestStage = best;
+    game().CheckFlag();
+    for (const auto& [menu, mark] :
+         {std::pair("darkworld", game().darkNew), {"relic", game().relicNew}, {"dungeon", game().dungeonNew}}) {
+      EXPECT_EQ(mark->IsOn(), menus.find(menu) != std::string::npos) << menu << " at " << best;
+      Open(std::string("menu_") + menu);
+      EXPECT_FALSE(mark->IsOn());
+    }
+  }
+}
+
 TEST_F(MainSceneTest, AMineResumesWithItsSecondsAndOpensTheNextAtLevelThirty) {
   Enter([](Player& save) { save.Dic_Mine.at("mine_0") = 29; });
   EXPECT_TRUE(notices().mineFlag->IsOn());

@@ -5,6 +5,7 @@
 #include "economy/StatManager.h"
 #include "engine/widgets/Control.h"
 #include "mainscene/GManager.h"
+#include "mainscene/boosts/AdsManager.h"
 #include "mainscene/boosts/BreakPop.h"
 #include "mainscene/missions/MissionUI.h"
 #include "support/GameTest.h"
@@ -128,15 +129,16 @@ TEST_F(Rewards, WithoutANetworkEachButtonSaysSoAndAdsComeBackWithIt) {
   Enter();
   FitOutWorkshop();
   GoAway(45);
-  driver().Net(false);
-  for (int i = 0; i < 2; ++i) {
-    TapOn("loot/multiply");
-    Wait(0.2);
-  }
-  EXPECT_TRUE(Shows("Not Ready"));
+  TapOn("loot/multiply");
+  Wait(kAdSeconds);
+  driver().Net(false);  // before the next ad has loaded
+  game().OpenGoblinReward("red");
+  Wait(3);
+  TapOn("loot/multiply");
+  EXPECT_TRUE(Shows(CommonText("notinternet")));
   TapOn("loot/claim");
   for (const char* boost : {"boosts/power", "boosts/gold", "boosts/hp", "boosts/burning"}) {
-    Wait(2);
+    ASSERT_TRUE(WaitUntil([&] { return !Shows(CommonText("notinternet")); }, 5));
     TapOn(boost);
     EXPECT_TRUE(Shows(CommonText("notinternet"))) << boost;
   }
@@ -145,6 +147,19 @@ TEST_F(Rewards, WithoutANetworkEachButtonSaysSoAndAdsComeBackWithIt) {
   AskForBoost("hp");
   Wait(kAdSeconds);
   EXPECT_TRUE(game().isHP2x);
+}
+
+TEST_F(Rewards, WithoutALoadedAdThePopUpSaysSoAndStays) {
+  Enter();
+  GoAway(45);
+  driver().Net(false);
+  AdsManager::Get().SetAds();
+  driver().Net(true);
+  TapOn("loot/multiply");
+  EXPECT_TRUE(Shows("Not Ready"));
+  Wait(2 * kAdSeconds);
+  EXPECT_TRUE(IsOffered());
+  EXPECT_EQ(AdsCounted(), 0);
 }
 
 TEST_F(Rewards, AGoblinCaughtAtTheLastMomentPaysOnce) {

@@ -62,6 +62,12 @@ TEST_P(TutorialInLanguage, LeadsFromTheTitleToThePresentsWithinFiveMinutes) {
   EXPECT_LT((now() - began).TotalMinutes(), 5);
   EXPECT_TRUE(UI_P_03::Get().present.object->IsActive());
   EXPECT_FALSE(driver().Screen().SpriteNamed("tutorial_ring"));
+
+  Wait(0.5);
+  TapOn("presents/close");
+  EXPECT_TRUE(driver().Screen().SpriteNamed("tutorial_hand")) << "at the mission";
+  Wait(5.1);
+  EXPECT_FALSE(driver().Screen().SpriteNamed("tutorial_hand"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialInLanguage, testing::Values("English", "Korean", "Japanese"));

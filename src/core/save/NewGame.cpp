@@ -5,7 +5,6 @@
 namespace ember {
 namespace {
 
-constexpr int kFreeGiftCount = 5;
 constexpr int kFirstPackageCount = 8;
 constexpr int kDailyQuestsDrawn = 5;
 constexpr int kDailyQuestKinds = 8;

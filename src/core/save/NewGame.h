@@ -6,6 +6,7 @@
 namespace ember {
 
 inline constexpr int kAmbushCount = 27;
+inline constexpr int kFreeGiftCount = 5;
 inline constexpr int kMineCount = 7;
 inline constexpr int kMineralCount = 12;
 /// The first soldier can fill every slot, so a squad is never short.

@@ -25,9 +25,9 @@ Action AdsManager::WhileAlive(void (AdsManager::*handler)()) {
 
 void AdsManager::SetAds() {
   services().ads.Load(Setting("ad_unit"), {.loaded = WhileAlive(&AdsManager::HandleRewardedAdLoaded),
-                                           .failedToLoad = WhileAlive(&AdsManager::SetAds),
+                                           .failedToLoad = WhileAlive(&AdsManager::HandleRewardedAdFailedToLoad),
                                            .opening = WhileAlive(&AdsManager::HandleRewardedAdOpening),
-                                           .failedToShow = WhileAlive(&AdsManager::HandleRewardedAdClosed),
+                                           .failedToShow = WhileAlive(&AdsManager::HandleRewardedAdFailedToShow),
                                            .closed = WhileAlive(&AdsManager::HandleRewardedAdClosed),
                                            .rewardEarned = WhileAlive(&AdsManager::HandleUserEarnedReward)});
 }

@@ -19,7 +19,8 @@ class AdsManager : public SingleTon<AdsManager> {
   void OnCreate() override;
   void HandleRewardedAdLoaded();
   void HandleRewardedAdOpening();
-  /// Closed, or failed to show.
+  void HandleRewardedAdFailedToLoad() { SetAds(); }
+  void HandleRewardedAdFailedToShow() { HandleRewardedAdClosed(); }
   void HandleRewardedAdClosed();
   void HandleUserEarnedReward();
   Routine GrantReward();

@@ -4,21 +4,21 @@
 
 #include "core/Core.h"
 #include "engine/time/Clock.h"
-#include "engine/widgets/Control.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "mainscene/GManager.h"
 #include "mainscene/boosts/AdRewards.h"
 #include "mainscene/missions/MissionUI.h"
+#include "mainscene/tutorial/TutorialCon.h"
 #include "ui/layers/UI_P_05.h"
 
 namespace ember {
 
-void BoostButton::Listner(Object*, const std::string& word) { coll->SetEnabled(word == "ready"); }
+void BoostButton::Listner(Object*, const std::string& word) { isAdReady_ = word == "ready"; }
 
 void BoostButton::ClickThis() {
   audio().EffSound("btn");
-  if (!player().baseData.isTutorialEnd || isTimeRuning || !RequireUse() || !RequireNetwork()) return;
+  if (!TutorialCon::HasEnded() || isTimeRuning || !RequireUse() || !RequireNetwork() || !isAdReady_) return;
   const auto trade = [this] { GrantForAd([this] { Grant(); }); };
   IsAdFree() ? trade() : UI_P_05::Get().OpenYes(CommonText(terms_.question), trade);
 }

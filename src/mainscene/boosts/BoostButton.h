@@ -6,7 +6,6 @@
 
 namespace ember {
 
-class Control;
 class Label;
 class ProgressBar;
 
@@ -26,7 +25,6 @@ class BoostButton : public Component {
   /// The caption, or the time left.
   Ref<Label> lb_Timer;
   Ref<ProgressBar> slider;
-  Ref<Control> coll;
 
   bool isCoolTime = false;
   /// The boost or its cool-down.
@@ -53,6 +51,9 @@ class BoostButton : public Component {
   void CoolTimerEnd();
 
   Terms terms_;
+  /// False from a reward until the next ad has loaded. The button still takes taps then: without a network that lasts,
+  /// and the player must be told why.
+  bool isAdReady_ = true;
   /// The whole seconds in the label; -1 while it shows something else.
   int shownSeconds_ = -1;
 };

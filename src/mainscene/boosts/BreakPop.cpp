@@ -71,7 +71,8 @@ void BreakPop::GetBtn() {
 }
 
 void BreakPop::Get2XBtn() {
-  if (CanClaim()) GrantForAd([this] { Pay(Lib::TimesBiginteger(rewardVal, timesNumber)); });
+  if (!CanClaim() || (!IsAdFree() && !RequireNetwork())) return;
+  GrantForAd([this] { Pay(Lib::TimesBiginteger(rewardVal, timesNumber)); });
 }
 
 void BreakPop::Pay(const std::string& amount) {

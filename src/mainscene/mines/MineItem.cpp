@@ -42,7 +42,7 @@ void MineItem::ShowIdle() {
 }
 
 void MineItem::ViewSlider() {
-  if (!mine_ || !mine_->IsDigging()) return;
+  if (!mine_ || mine_->CheckMine()) return;
   const float remaining = mine_->Remaining();
   slider->SetValue(1 - remaining / totalTime_);
   if (shownSeconds_ == static_cast<int>(remaining)) return;

@@ -30,7 +30,7 @@ float MineShaft::Cool() const { return tables().json_Mine[key_]["cool"].Float();
 bool MineShaft::IsOpen() const { return !above_ || above_->Level() >= kLevelThatOpensNext; }
 
 void MineShaft::ClickMine() {
-  if (Level() > 0 && IsOpen() && !IsDigging()) Dig(Cool());
+  if (Level() > 0 && IsOpen() && CheckMine()) Dig(Cool());
 }
 
 void MineShaft::StoreTime() const { player().Dic_PlayCool.Set(key_, Remaining()); }

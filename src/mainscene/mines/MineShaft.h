@@ -16,7 +16,8 @@ class MineShaft : public Component {
   float Cool() const;
   /// The mine above has been dug deep enough.
   bool IsOpen() const;
-  bool IsDigging() const { return IsTimerActive(&MineShaft::EndMine); }
+  /// No countdown runs.
+  bool CheckMine() const { return !IsTimerActive(&MineShaft::EndMine); }
   float Remaining() const { return TimerRemaining(&MineShaft::EndMine); }
 
   /// Starts a countdown, if the mine is open and idle.

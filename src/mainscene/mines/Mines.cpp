@@ -14,13 +14,13 @@ constexpr float kAutoMiningSeconds = 2 * 60 * 60;
 
 }  // namespace
 
-void Mines::OnCreate() {
+void Mines::SetUpMine() {
   RunAutoMining(player().Dic_PlayCool.at(kAutoMiningKey));
   for (int i = 0; i < kMineCount; ++i) shafts.emplace_back(object().Add<MineShaft>(i, i > 0 ? shafts.back() : nullptr));
 }
 
 bool Mines::IsAnyIdle() const {
-  return std::ranges::any_of(shafts, [](const Ref<MineShaft>& mine) { return mine->Level() > 0 && !mine->IsDigging(); });
+  return std::ranges::any_of(shafts, [](const Ref<MineShaft>& mine) { return mine->Level() > 0 && mine->CheckMine(); });
 }
 
 void Mines::ClickAutoMining() {

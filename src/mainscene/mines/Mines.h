@@ -19,7 +19,8 @@ class Mines : public Component {
   void StoreTimes() const;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { SetUpMine(); }
+  void SetUpMine();
   void RunAutoMining(float seconds);
   void EndAutomining();
 };

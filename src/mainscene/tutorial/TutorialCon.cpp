@@ -68,8 +68,10 @@ void TutorialCon::SetUpArrow() {
   MoveArrow();
 }
 
-void TutorialCon::MoveArrow() {
-  curState = arrowArr_.at(arrowIndex_);
+void TutorialCon::MoveArrow() { SetPositionOfArrow(arrowArr_.at(arrowIndex_)); }
+
+void TutorialCon::SetPositionOfArrow(const std::string& curStr) {
+  curState = curStr;
   isPointing_ = true;
   if (curState != kBlank) return pointer->PointAt(curState);
   SetTimer(&TutorialCon::PassClosedNotice, kNoticeCheckSeconds, /*loops=*/true);

@@ -50,6 +50,7 @@ class TutorialCon : public SingleTon<TutorialCon> {
   void ShowStep();
   void SetUpArrow();
   void MoveArrow();
+  void SetPositionOfArrow(const std::string& curStr);
   void PassClosedNotice();
   void HideArrow();
   void Finish();

@@ -53,6 +53,17 @@ void BuildStageArrows(const Area& hud, LevelManager& stage) {
               [&shown = arrows.object](bool isNormal) { shown.SetActive(isNormal); });
 }
 
+/// The button can be pressed only while its dot shows, and is grey otherwise.
+Object& MailDot(TopSubUI& menu, const ButtonParts& mail) {
+  Object& dot = NoticeDot(mail.area);
+  menu.Watch([&dot] { return dot.IsOn(); },
+             [mail](bool isWaiting) {
+               mail.button.SetUsable(isWaiting);
+               mail.icon->color.a = mail.caption->color.a = isWaiting ? 1 : 0.55f;
+             });
+  return dot;
+}
+
 void BuildSideMenu(MainScene& scene) {
   constexpr float kLeft = 10, kRight = 646;
   const Area side = scene.hud.Child("side", scene.hud.Whole());
@@ -62,23 +73,20 @@ void BuildSideMenu(MainScene& scene) {
     const ButtonParts parts =
         IconButton(side, name, {at.x, at.y, 64, 64}, skin, icon, {}, [&menu, name] { menu.OpenSub(name); });
     caption = parts.caption;
-    return parts.area;
+    return parts;
   };
   GManager& game = scene.Manager<GManager>();
   InfoManger& marks = scene.Manager<InfoManger>();
-  game.achivementFlag = NoticeDot(add("achivement", {kLeft, 100}, "icon_quests", menu.lb_Achivement));
+  game.achivementFlag = NoticeDot(add("achivement", {kLeft, 100}, "icon_quests", menu.lb_Achivement).area);
   add("drawing", {kLeft, 178}, "icon_book", menu.lb_Drawing);
-  game.presentFlag = NoticeDot(add("present", {kLeft, 256}, "icon_gifts", menu.lb_Present));
+  game.presentFlag = NoticeDot(add("present", {kLeft, 256}, "icon_gifts", menu.lb_Present).area);
   add("option", {kRight, 100}, "icon_options", menu.lb_Option);
-  marks.mineFlag = NoticeDot(add("mine", {kRight, 178}, "icon_mines", menu.lb_Mine));
-  // The whole button is the mark, so that it can be pressed only while a present waits.
-  const Area mail = add("mail", {kRight, 256}, "icon_mail", menu.lb_Mail);
-  NoticeDot(mail).SetActive(true);
-  marks.mailObj = mail.Hide().object;
+  marks.mineFlag = NoticeDot(add("mine", {kRight, 178}, "icon_mines", menu.lb_Mine).area);
+  marks.mailObj = MailDot(menu, add("mail", {kRight, 256}, "icon_mail", menu.lb_Mail));
 
   // The door takes the meter's place while a dungeon runs.
-  const Area meter = add("meter", {kRight, 438}, "icon_meter", menu.lb_Meter);
-  const Area door = add("door", {kRight, 438}, "icon_door", menu.lb_Door, kDangerButton).Hide();
+  const Area meter = add("meter", {kRight, 438}, "icon_meter", menu.lb_Meter).area;
+  const Area door = add("door", {kRight, 438}, "icon_door", menu.lb_Door, kDangerButton).area.Hide();
   scene.Manager<LevelManager>().outPop = door.object;
   menu.Watch([&door = door.object] { return door.IsOn(); },
              [&meter = meter.object](bool isInDungeon) { meter.SetActive(!isInDungeon); });

@@ -48,7 +48,6 @@ void BuildBoost(const Area& hud, std::string name, int slot, std::string_view ic
   const Area& area = parts.area;
   Boost& boost = area.Add<Boost>();
   parts.button.onClick = Do(boost, &Boost::ClickThis);
-  boost.coll = parts.button;
 
   const Area halo = Halo(area, {33, 28}, 92, kCream);
   area.Image("icon", area.Centred(5, 46, 46), icon);
