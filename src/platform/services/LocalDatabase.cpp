@@ -10,6 +10,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kFileName = "database.json";
+/// What lies deeper is dropped: merging and printing a tree recurse, and would run out of stack.
+constexpr int kDeepestLevel = 32;
 
 Json Defaults(const std::string& appVersion) {
   return {
@@ -22,7 +24,8 @@ Json Defaults(const std::string& appVersion) {
 /// A null in the file removes a default, and a file that is not a JSON object holds no values at all.
 Json Tree(const std::string& appVersion, const std::optional<std::string>& file) {
   Json tree = Defaults(appVersion);
-  if (file) tree.merge_patch(Json::parse(*file, nullptr, /*allow_exceptions=*/false));
+  const auto isShallow = [](int depth, Json::parse_event_t, const Json&) { return depth <= kDeepestLevel; };
+  if (file) tree.merge_patch(Json::parse(*file, isShallow, /*allow_exceptions=*/false));
   return tree;
 }
 

@@ -71,6 +71,16 @@ TEST_F(StandIns, AListenerHearsChangesUntilItStops) {
   EXPECT_THAT(heard, ElementsAre("none", "1", "two"));
 }
 
+TEST_F(StandIns, ABottomlessValueDoesNotTakeTheDatabaseDown) {
+  const std::string pit = std::string(200'000, '[') + std::string(200'000, ']');
+  scratch.Write("data/cloud/database.json", R"({"version": )" + pit + R"(, "saleinfo": "true"})");
+  for (const char* path : {"version", "saleinfo"}) {
+    local.database.ReadOnce(path, [&](const auto& snapshot) { heard.push_back(snapshot.text.value_or("none")); });
+  }
+  Frames();
+  EXPECT_THAT(heard, ElementsAre(testing::StartsWith("[["), "true"));
+}
+
 TEST_F(StandIns, AOneTimeReadEndsOnAWorkerWithinTheNextFrame) {
   std::optional<std::thread::id> reader;
   local.database.ReadOnce("version", [&](const auto&) { reader = std::this_thread::get_id(); });
