@@ -39,7 +39,9 @@ Figure& AddBossFigure(Object& field, const std::string& rig, Vec2 pixel, int dra
 
 DragonObj& BuildDragonKnight(Object& field) {
   constexpr Vec2 kEntrance{790, 455};
-  constexpr Vec2 kDragonPoint{520, 480};
+  // Clear of the side buttons, with its breath on the middle of the squad.
+  constexpr Vec2 kDragonPoint{470, 425};
+  constexpr float kDragonScale = 0.85f;
   Object& body = AddBoss(field, "dragonKnight", kEntrance, kAmongUnits);
   DamageDragon& hitPoints = body.Add<DamageDragon>();
   AddFigure(body, "dragon_knight");
@@ -49,6 +51,8 @@ DragonObj& BuildDragonKnight(Object& field) {
   knight.endPos = Anchor(field, "knightStand", {350, 455});
   knight.drObj = AddBossFigure<DDragonObj>(field, "dragon", kDragonPoint, kBehindUnits);
   knight.drObj->effObj = AddBossFigure<BreathObj>(field, "breath", kDragonPoint, kAboveUnits);
+  knight.drObj->object().localScale *= kDragonScale;
+  knight.drObj->effObj->object().localScale *= kDragonScale;
   return knight;
 }
 

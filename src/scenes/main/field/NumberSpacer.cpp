@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/LevelManager.h"
 #include "engine/widgets/Label.h"
 
 namespace ember {
@@ -11,7 +12,9 @@ namespace {
 /// Between the side buttons, and under the mission and the meter.
 constexpr Rect kOpenField{-2.35f, -0.5f, 4.7f, 2.15f};
 /// Numbers start a little above the heads.
-constexpr Vec2 kLift{0, 0.14f};
+constexpr float kLift = 0.14f;
+/// Where a tall boss is fought the sky is free, and its numbers keep off its face.
+constexpr float kBossHeadroom = 0.36f;
 /// A swollen character for each pixel of its font size. An estimate, since text is laid out only when it is drawn.
 constexpr Vec2 kCharacter{0.0056f, 0.0098f};
 /// In characters, so that two numbers side by side do not read as one.
@@ -33,9 +36,14 @@ Vec2 SizeOf(const Label& label) {
   return (characters + kMargin) * kCharacter * label.style.fontSize;
 }
 
+float Headroom() {
+  const STAGETYPE stage = level().stageType;
+  return IsHeroStage(stage) || stage == STAGETYPE::DRAGON ? kBossHeadroom : 0;
+}
+
 Rect OnField(Rect room) {
   room.x = std::max(kOpenField.x, std::min(room.x, kOpenField.Right() - room.w));
-  room.y = std::max(kOpenField.y, std::min(room.y, kOpenField.Bottom() - room.h));
+  room.y = std::max(kOpenField.y, std::min(room.y, kOpenField.Bottom() + Headroom() - room.h));
   return room;
 }
 
@@ -49,7 +57,7 @@ void NumberSpacer::Place(FloatingText& number) {
   });
   Label& label = *number.tx;
   const bool isCritical = label.Text().find('\n') != std::string::npos;
-  const Rect wanted = Rect::Around(number.RestingPoint() + kLift, SizeOf(label));
+  const Rect wanted = Rect::Around(number.RestingPoint() + Vec2(0, kLift + Headroom()), SizeOf(label));
 
   std::optional<Rect> room;
   if (std::ranges::count(claims_, label.color, &Claim::color) < (isCritical ? kMostCriticals : kMostOfAColour)) {

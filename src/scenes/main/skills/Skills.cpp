@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 kImpacts[] = {{520, 430}, {420, 395}, {610, 470}, {590, 385}, {440, 480}};
 constexpr int kMeteorOrder = 150;
-constexpr Vec2 kSpiritFoot{134, 328};
+constexpr Vec2 kSpiritFoot{124, 300};
 /// At which its largest look fits between the side buttons and the mission.
 constexpr float kSpiritScale = 0.78f;
 
@@ -36,8 +36,8 @@ SkillItem& BuildSkillButton(const Area& bar, int index) {
   // While it cools, the whole button is dim, and the icon's shadow drains away.
   const Area cooling = button.Child("cooling", button.Centred(6, 48, 48));
   item.iconSlider = cooling.Add<Sprite>("", cooling.size);
-  item.iconSlider->color = kInk.WithAlpha(0.85f);
-  cooling.Image("dim", {-7, -4, 62, 62}, "round", kInk.WithAlpha(0.4f));
+  item.iconSlider->color = kInk.WithAlpha(0.6f);
+  cooling.Image("dim", {-7, -4, 62, 62}, "round", kInk.WithAlpha(0.35f));
   item.iconSlider->fill = Sprite::Fill::Upward;
   item.lb_Time = button.Text("time", {0, 40, 66, 24}, kCaption.Sized(19));
 
