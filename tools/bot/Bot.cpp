@@ -49,7 +49,7 @@ void Bot::Play(double hours) {
 
 void Bot::Look() {
   for (const std::string& line : driver_.TakeErrors()) report_.NoteError(line);
-  report_.Look();
+  report_.Look(driver_.engine());
 }
 
 void Bot::DoChoresUntil(double seconds) {

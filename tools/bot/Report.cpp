@@ -14,16 +14,20 @@
 namespace ember {
 namespace {
 
+/// A census walks the whole scene.
+constexpr int kLooksPerCensus = 8;
+
 double Hours() { return PlayTime() / 3600; }
 
 std::string Percent(const std::string& rate) { return Lib::DevideBiginteger(rate, "100"); }
 
 }  // namespace
 
-void Report::Look() {
+void Report::Look(const Engine& engine) {
   NoteMoments();
   if (!reached_.contains(kMainScene)) return;
   NoteWait();
+  if (looks_++ % kLooksPerCensus == 0) footprint_.Sample(engine.Count());
   if (Hours() >= hoursNoted_ + 1) NoteHour();
 }
 
@@ -60,7 +64,7 @@ void Report::NoteHour() {
                       Percent(stats().GetHpPer()))
        << R"("balances": {"gold": )" << base.gold << R"(, "jem": )" << base.jem << R"(, "soul": )" << base.soul
        << R"(, "pstone": )" << base.p_Stone << R"(, "dstone": )" << base.d_Stone << R"(, "wing": )" << base.wing
-       << R"(, "mile": )" << base.mile << "}}" << std::endl;
+       << R"(, "mile": )" << base.mile << "}, " << footprint_.Take() << '}' << std::endl;
 }
 
 bool Report::IsMissed(const Moment& moment) const {

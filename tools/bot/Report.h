@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "bot/Footprint.h"
+
 namespace ember {
 
 struct Moment;
@@ -15,7 +17,7 @@ class Report {
  public:
   explicit Report(std::ostream& out) : out_(out) {}
 
-  void Look();
+  void Look(const Engine& engine);
   void NoteError(const std::string& line);
   /// The last line. It lists as missed what came too early or too late, or is overdue.
   void Finish(const Options& options);
@@ -29,6 +31,8 @@ class Report {
   std::ostream& out_;
   /// The hours at which moments were reached.
   std::map<std::string_view, double> reached_;
+  Footprint footprint_;
+  int looks_ = 0;
   int hoursNoted_ = 0;
   int errors_ = 0;
   int bestStage_ = 0;
