@@ -65,14 +65,18 @@ void LevelManager::SpiritAttack(const std::string& power, const std::string& eff
 
 void LevelManager::Hero_0_Skill() { StunAll(solList, EnemyValues::SkillSeconds("hero_0", heroAngerLv)); }
 
-void LevelManager::Hero_1_Skill() { DebuffAll(solList, STAGETYPE::hero_1, EnemyValues::SkillSeconds("hero_1", heroAngerLv)); }
+void LevelManager::Hero_1_Skill() {
+  DebuffAll(solList, STAGETYPE::hero_1, EnemyValues::SkillSeconds("hero_1", heroAngerLv));
+}
 
 void LevelManager::Hero_2_Skill() {
   if (stageType != STAGETYPE::hero_2) return;
   StrikeAll(solList, EnemyValues::GetSkillVal("hero_2", heroAngerLv), "w_hit0", "enemy");
 }
 
-void LevelManager::Hero_4_Skill() { DebuffAll(solList, STAGETYPE::hero_4, EnemyValues::SkillSeconds("hero_4", heroAngerLv)); }
+void LevelManager::Hero_4_Skill() {
+  DebuffAll(solList, STAGETYPE::hero_4, EnemyValues::SkillSeconds("hero_4", heroAngerLv));
+}
 
 Vec3 LevelManager::GetAngelRanPos(int number) const {
   const Vec3 anchor = (number == 1 ? angel_pos_02 : number == 2 ? angel_pos_03 : angel_pos_01)->Position();

@@ -4,8 +4,8 @@
 
 namespace ember {
 
-/// The boss of a hero's dungeon. It holds its ground and strikes the nearest soldier; beaten, it rises angrier, and from
-/// then on also casts its skill on the whole squad every few seconds.
+/// The boss of a hero's dungeon. It holds its ground and strikes the nearest soldier; beaten, it rises angrier, and
+/// from then on also casts its skill on the whole squad every few seconds.
 class HeroObj : public Obj {
  public:
   /// The hero and the anger level that ChangableVal reads the table for.

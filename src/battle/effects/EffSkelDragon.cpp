@@ -12,9 +12,7 @@ void EffSkelDragon::OnCreate() {
   });
 }
 
-void EffSkelDragon::OnSwitchOn() {
-  sk->SetSkin(EnemyValues::DragonSkin());
-}
+void EffSkelDragon::OnSwitchOn() { sk->SetSkin(EnemyValues::DragonSkin()); }
 
 void EffSkelDragon::SetUp(std::string_view anim, int order) {
   object().order = order;

@@ -53,7 +53,8 @@ void Archer::HandleEvent(const std::string& event) {
 void Archer::Shoot(const Release& release) {
   const auto fly = [this, &release, target = unit_->target](float t) {
     const Vec2 from = release.hands + seat_;
-    const Vec2 way = object().Parent()->WorldTransform().Inverse() * (Vec2(target->Figure().Position()) + kChest) - from;
+    const Vec2 way =
+        object().Parent()->WorldTransform().Inverse() * (Vec2(target->Figure().Position()) + kChest) - from;
     const float lift = 4 * release.arc * std::abs(way.x);
     object().localPosition = {from + way * t + Vec2(0, lift * t * (1 - t)), 0};
     const float heading = glm::degrees(std::atan2(way.y + lift * (1 - 2 * t), way.x));
