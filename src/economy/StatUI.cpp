@@ -84,7 +84,7 @@ std::string CounterLines() {
 std::string SkillLines() {
   const Node texts = lang()["darkworld"]["spirit"];
   const auto caption = [&](const char* skill, int what) {
-    return texts[skill][0].Text() + " " + texts["skillcontent"][what].Text() + " :";
+    return texts[skill][0].Text() + " " + texts["skillcontent"][what].Text() + ":";
   };
   std::string text;
   for (const char* skill : kSkills) text += caption(skill, 0) + StatUI::GetSkillTime(skill) + "(sec)\n";

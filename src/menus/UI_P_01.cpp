@@ -53,6 +53,7 @@ void UI_P_01::ShowTabs(Node keys) {
   const Node captions = lang()[curUI]["menu"];
   menuGrid->HideFrom(captions.Count());
   menuGrid->Fill<MItem>(captions.Count(), [&](MItem& tab, int i) { tab.SetUp(keys[i].Text(), captions[i].Text()); });
+  arrangeTabs(captions.Count());
   Raise("UI_Menu_2", keys[0].Text());
 }
 

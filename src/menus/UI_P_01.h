@@ -16,6 +16,8 @@ class UI_P_01 : public SingleTon<UI_P_01> {
   std::string curUI;
   Ref<Object> menuGroup, contentsGroup;
   Ref<Grid> menuGrid;
+  /// Lays out that many tabs.
+  std::function<void(int)> arrangeTabs;
 
   /// Opens "growth", "darkworld", "relic", "dungeon" or "store"; after the tutorial, closes it when it is the open one.
   void SetUp(std::string nm);

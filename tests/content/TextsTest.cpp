@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "content/ShippedTables.h"
+#include "engine/widgets/TextLayout.h"
+#include "platform/desktop/render/Font.h"
 
 namespace ember {
 namespace {
@@ -115,6 +117,13 @@ TEST_P(TextsTest, EveryKeyOfATableHasItsText) {
   }
   for (int sword = 0; sword < growth["amplification"]["contents"].Count(); ++sword) {
     EXPECT_TRUE(texts["common"].Has(std::to_string(sword) + "_sword")) << sword;
+  }
+}
+
+TEST_P(TextsTest, TheFontHasEveryCharacter) {
+  Font font;
+  for (const char32_t code : DecodeUtf8(texts.ToJson())) {
+    EXPECT_TRUE(font.HasGlyph(code)) << EncodeUtf8({&code, 1});
   }
 }
 

@@ -85,8 +85,10 @@ UnitStruct Machine(Node ambush) {
           .moveSpeed = 0.2f};
 }
 
+int FirstPrisonerLook(int floor) { return floor / kFloorsPerLookSet * kLooksPerSet; }
+
 UnitStruct Prisoner(int floor) {
-  const int firstLook = floor / kFloorsPerLookSet * kLooksPerSet;
+  const int firstLook = FirstPrisonerLook(floor);
   return {.hp = Dungeon("prison")["hp"][floor - 1].Text(),
           .dmg = Dungeon("prison")["power"][floor - 1].Text(),
           .animNumber = std::to_string(Lib::GetRanIntValue(firstLook, firstLook + kLooksPerSet)),

@@ -22,6 +22,7 @@ Node AmbushEntry(int number);
 UnitStruct Machine(Node ambush);
 /// Look and speeds are drawn anew at every call.
 UnitStruct Prisoner(int floor);
+int FirstPrisonerLook(int floor);
 UnitStruct Angel(int angelLv);
 UnitStruct MeterStone();
 UnitStruct Dragon(int dragonClear);

@@ -27,6 +27,7 @@ Atlas::Atlas(const std::string& assetDir) {
     if (entry.path().extension() == ".index") names.insert(entry.path().stem());
   }
   for (const std::string& name : names) ReadIndex(folder / name);
+  for (auto& [name, picture] : pictures_) picture.small = Find(name + Picture::kSmallSuffix);
 }
 
 const Picture* Atlas::Find(std::string_view name) const {

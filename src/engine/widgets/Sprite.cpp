@@ -100,10 +100,11 @@ void Sprite::Draw(Painter& painter) {
 }
 
 void Sprite::Paint(Painter& painter, Color tint, Blend mode) const {
-  const Picture& picture = *picture_;
+  const Rect box = Box();
+  const bool isSmall = picture_->small && box.h <= picture_->height * Picture::kSmallScale;
+  const Picture& picture = isSmall ? *picture_->small : *picture_;
   const Brush brush{painter, picture.page, tint, mode};
   const float amount = std::min(fillAmount, 1.f);
-  const Rect box = Box();
   if (IsSliced(picture) && (fill == Fill::Rightward || amount == 1)) {
     return PaintSliced(brush, picture, {box.x, box.y, box.w * amount, box.h});
   }

@@ -21,6 +21,7 @@ const std::string& MineText(std::string_view key) { return lang()["mine"][key].T
 void MineItem::SetUp(int index) {
   mine_ = game().mines->shafts.at(index);
   closedObj->SetActive(!mine_->IsOpen());
+  closedIcon->SetSprite(mine_->Key());
   if (!mine_->IsOpen()) return lb_Close->SetText(MineText("close"));
 
   const std::string& key = mine_->Key();

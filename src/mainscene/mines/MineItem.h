@@ -13,7 +13,7 @@ class Sprite;
 /// A row of the mine window: shows one mine and starts it.
 class MineItem : public Component {
  public:
-  Ref<Sprite> icon;
+  Ref<Sprite> icon, closedIcon;
   Ref<ProgressBar> slider;
   Ref<Label> lb_Title, lb_Content, lb_ContentSub, lb_Btn, lb_Close;
   /// Covers the row of a mine that is not open yet.

@@ -2,6 +2,7 @@
 
 #include "battle/LevelManager.h"
 #include "battle/stage/EnemyValues.h"
+#include "engine/rig/Rig.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "mainscene/InfoManger.h"
@@ -27,6 +28,7 @@ void AmbushItem::SetUp(int index) {
   const Node texts = lang()["dungeon"]["ambush"];
   const Node ranges = EnemyValues::AmbushEntry(index)["rewardnum"];
   lb_Title->SetText(Lib::Frame(texts["itemtitle"].Text(), index + 1));
+  machine->Play(EnemyValues::AmbushEntry(index)["machineprefab"].Text() + "_mon_idle", true);
   lb_Pstone->SetText(RangeText(ranges[0]));
   lb_Soul->SetText(RangeText(ranges[1]));
   lb_lock->SetText(texts["locktext"].Text());

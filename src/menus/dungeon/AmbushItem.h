@@ -6,12 +6,14 @@ namespace ember {
 
 class Button;
 class Label;
+class Rig;
 
 /// The row of one ambush: its spoils, and the way in or the time until it is ready again.
 class AmbushItem : public Item {
  public:
   Ref<Label> lb_Btn, lb_Title, lb_Soul, lb_Pstone, lb_lock;
   Ref<Button> btn;
+  Ref<Rig> machine;
   /// Covers the row, and so keeps presses from its button.
   Ref<Object> lockObj;
   /// From 0.

@@ -1,6 +1,7 @@
 #include "menus/dungeon/DungeonPanels.h"
 
 #include "core/Core.h"
+#include "engine/rig/Rig.h"
 #include "engine/widgets/Grid.h"
 #include "mainscene/Unlocks.h"
 #include "menus/boards/BoardUI.h"
@@ -51,8 +52,10 @@ void FillHeroes(Grid& grid) {
 }
 
 void FillAngels(Grid& grid) {
-  grid.Fill<AngelItem>(Rewards("angel").Count(),
-                       [](AngelItem& row, int i) { row.SetUp(RowTitle("angel", i), Rewards("angel")[i].Text()); });
+  grid.Fill<AngelItem>(Rewards("angel").Count(), [](AngelItem& row, int i) {
+    row.SetUp(RowTitle("angel", i), Rewards("angel")[i].Text());
+    row.figure->Play(std::to_string(i) + "_mon_idle", true);
+  });
 }
 
 void FillDragons(Grid& grid) {

@@ -1,6 +1,8 @@
 #include "menus/dungeon/PrisonUI.h"
 
+#include "battle/stage/EnemyValues.h"
 #include "battle/stage/StageKind.h"
+#include "engine/rig/Rig.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "mainscene/InfoManger.h"
@@ -18,6 +20,7 @@ Deadline CoolDown() { return {"prison"}; }
 }  // namespace
 
 void PrisonUI::SetUp() {
+  inmate->Play(std::to_string(EnemyValues::FirstPrisonerLook(Floor())) + "_sol_idle", true);
   UpdateUI();
   CancelCalls();
   CallEvery(&PrisonUI::DisplayTime, 1, 1);

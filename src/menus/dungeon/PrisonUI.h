@@ -7,6 +7,7 @@ namespace ember {
 
 class Button;
 class Label;
+class Rig;
 
 /// The prison's gate: shows the floor with its spoils and the cool-down, and leads to it or to the floor below.
 class PrisonUI : public Component {
@@ -15,6 +16,7 @@ class PrisonUI : public Component {
 
   Ref<Label> lb_Jem, lb_Dstone, lb_Title, lb_Btn, lb_MaeBtn, lb_Init;
   Ref<Button> btn, maeBtn;
+  Ref<Rig> inmate;
 
   void SetUp();
   void ClickPrison() { AskToEnter(STAGETYPE::PRISON); }

@@ -7,12 +7,14 @@
 namespace ember {
 
 class Label;
+class Rig;
 class Sprite;
 
 /// What a run among the angels pays when it ends after one level.
 class AngelItem : public Component {
  public:
   Ref<Label> lb_Title, lb_Reward;
+  Ref<Rig> figure;
 
   void SetUp(const std::string& t, const std::string& r);
 };

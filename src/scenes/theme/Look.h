@@ -17,6 +17,8 @@ inline constexpr Color kMint = Color::Hex(0xa5f07a);
 inline constexpr Color kRed = Color::Hex(0xff5d6c);
 inline constexpr Color kCream = Color::Hex(0xfff6e3);
 inline constexpr Color kLilac = Color::Hex(0xc4b5e6);
+/// Dims what lies behind a window.
+inline constexpr Color kBackdrop = Color::Hex(0x0d0914, 0.72f);
 
 inline constexpr const char* kBuyButton = "btn_2";
 inline constexpr const char* kMainButton = "btn_3";

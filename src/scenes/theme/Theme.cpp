@@ -50,11 +50,14 @@ ButtonParts IconButton(const Area& in, std::string name, Rect box, std::string_v
 
 ButtonParts PriceButton(const Area& in, std::string name, Rect box, Action onClick, std::string_view skin) {
   ButtonParts parts = BareButton(in, std::move(name), box, skin, std::move(onClick));
+  const float line = std::clamp((box.h - kLip - 10) / 2, 25.f, 36.f);
   const float middle = (box.h - kLip) / 2 + 1;
-  const float left = std::max(10.f, box.w / 2 - 74);
-  parts.caption = &parts.area.Text("caption", {10, middle - 26, box.w - 20, 26}, kCaption.Sized(20));
-  parts.icon = &parts.area.Image("currency", {left, middle - 1, 28, 28});
-  parts.price = &parts.area.Text("price", {left + 30, middle, box.w - 2 * left - 30, 26}, kCaption);
+  const Type type = kCaption.Sized(line * 0.78f);
+  parts.caption = &parts.area.Text("caption", {10, middle - line - 1, box.w - 20, line}, type);
+  const Rect tag = parts.area.Centred(middle, std::min(box.w - 28, 5.2f * line), line - 1);
+  parts.tag = &parts.area.Image("tag", tag, "round", kInk.WithAlpha(0.45f));
+  parts.icon = &parts.area.Image("currency", {tag.x - 5, tag.y - 3, line + 5, line + 5});
+  parts.price = &parts.area.Text("price", {tag.x + line, tag.y - 2, tag.w - line - 6, line + 2}, type.Outlined(2));
   return parts;
 }
 

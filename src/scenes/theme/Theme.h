@@ -28,6 +28,8 @@ struct ButtonParts {
   Label* caption = nullptr;
   Sprite* icon = nullptr;
   Label* price = nullptr;
+  /// The dark strip behind the price.
+  Sprite* tag = nullptr;
 };
 
 /// Only the face; `skin` is one of the look's buttons.

@@ -74,8 +74,7 @@ InfoPop& BuildInformation(const Area& screen, UI_P_05& layer) {
 
 UIAlert& BuildToast(const Area& screen) {
   UIAlert& toast = screen.Add<UIAlert>();
-  const Area plate = screen.Plate("plate", screen.Centred(420, 660, 76), "round", kEmber);
-  plate.Image("face", plate.Inset(3), "round", kInk);
+  const Area plate = screen.Plate("plate", screen.Centred(420, 660, 76), "panel_toast");
   toast.widget = plate.Add<Panel>();
   toast.lb_Text = plate.Text("text", {20, 6, 620, 64}, kHeading.Wrapped());
   return toast;
@@ -84,7 +83,7 @@ UIAlert& BuildToast(const Area& screen) {
 }  // namespace
 
 void AddBackdrop(const Area& screen, WindowLayer& layer) {
-  const Area backdrop = screen.Plate("backdrop", screen.Whole(), "white", Color::Hex(0x0d0914, 0.72f));
+  const Area backdrop = screen.Plate("backdrop", screen.Whole(), "white", kBackdrop);
   backdrop.Hide().Cover();
   layer.myObj = backdrop.object;
 }

@@ -18,7 +18,7 @@ namespace {
 void ShowSword(int number, const std::string& picture) {
   const std::string power = ToStringMoney(player().dic_Sword.at(number).power);
   UI_P_04::Get().OpenNewObj(CommonText("swordinfo"), CommonText(picture),
-                            lang()["drawing"]["swordcontent"].Text() + " : " + power, picture, true);
+                            lang()["drawing"]["swordcontent"].Text() + ": " + power, picture, true);
 }
 
 void ShowSoldier(const Solider& soldier, const std::string& picture) {

@@ -10,6 +10,7 @@
 #include "baker/art/Composer.h"
 #include "baker/art/Words.h"
 #include "engine/base/Error.h"
+#include "engine/draw/Atlas.h"
 
 namespace ember::art {
 namespace {
@@ -70,10 +71,13 @@ void AtlasBaker::AddSprite(const Sources::Symbol& symbol, const Variables& varia
   if (Words(name).size() != 1) throw Error("a sprite's name is one word");
   const auto box = FourNumbers(variables.Substitute(symbol.element->Attribute("viewBox")), "viewBox");
   const auto slice = FourNumbers(read("data-slice", "0"), "data-slice");
-  const float scale = std::stof(read("data-scale", kDefaultScale));
-  const Cell& cell = CellFor(Composer::Compose(sources_, symbol, variables), Texels(box[2], scale),
-                             Texels(box[3], scale), std::ranges::max(slice) == 0);
-  if (!sprites_.emplace(name, Sprite{box, slice, &cell}).second) throw Error("\"" + name + "\" is baked twice");
+  const std::string svg = Composer::Compose(sources_, symbol, variables);
+  const auto bake = [&](const std::string& key, float scale) {
+    const Cell& cell = CellFor(svg, Texels(box[2], scale), Texels(box[3], scale), std::ranges::max(slice) == 0);
+    if (!sprites_.emplace(key, Sprite{box, slice, &cell}).second) throw Error("\"" + key + "\" is baked twice");
+  };
+  bake(name, std::stof(read("data-scale", kDefaultScale)));
+  if (read("data-small", "no") == "yes") bake(name + Picture::kSmallSuffix, Picture::kSmallScale);
 }
 
 const AtlasBaker::Cell& AtlasBaker::CellFor(const std::string& svg, int width, int height, bool trimmed) {

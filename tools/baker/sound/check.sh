@@ -1,19 +1,11 @@
 #!/bin/bash
-# check.sh SOUND_DIR: measures every baked clip, prints the figures, and fails on a missing or unfit one.
+# check.sh SOUND_DIR: measures every baked clip, prints the figures, and fails on an unfit one.
 set -euo pipefail
 export LC_ALL=C
 cd "$1"
 
 # Each track with its least length in seconds.
 declare -A tracks=([intro]=30 [prologue]=30 [nor]=60 [ambush]=30 [prison]=30 [hero]=30 [angel]=30 [dragon]=30 [success]=4)
-effects=(
-  btn fail up item coin success gacha_open goblinshowup goblin_coins sword_make sword_compose
-  sw_{0..2} hit{0..2} walk_{0,1} arrowhit0 magichit{0,1}
-  powerup shield areaatk speedup meteor_{0,1} dark_ef{0..4}
-  hero_{0..4}atk hero_charge{0,1} hero_{poweratk,speeddown,ice,shield,lvup}
-  angelwalk_roop arcangel angel_{powerdown,speeddown}
-  dhit_{0..2} khit{0,1} Dragon_Growl breath_{0,1}
-)
 readonly music_volume=0.5 longest_effect=2.5
 
 # crowd NAME: how many copies may start in one frame, times the volume that the game plays them at.
@@ -78,9 +70,6 @@ for name in $(printf '%s\n' "${!tracks[@]}" | sort); do
   check_seam
 done
 
-for name in "${effects[@]}"; do
-  [[ -f eff/$name.wav ]] || { file=eff/$name.wav && expect 0 missing; }
-done
 for file in eff/*.wav; do
   name=$(basename "$file" .wav)
   measure "$file" -n

@@ -23,10 +23,19 @@ Label& Amount(const Area& in, std::string currency, Rect box, const Type& type =
   return area.Text("amount", {box.h + 4, 0, box.w - box.h - 4, box.h}, type.Left());
 }
 
+/// The foe itself, standing in a lit well.
+Rig& FoeWell(const Area& in, Rect box, const std::string& rig, float scale) {
+  const Area well = in.Plate("well", box, "panel_well");
+  well.Image("glow", well.Whole(), "glow", kPlumLight);
+  Rig& foe = well.Figure("foe", {box.w / 2, box.h * 0.88f}, rig);
+  foe.object().SetScale(scale);
+  return foe;
+}
+
 void BuildAmbushRow(Area row) {
   AmbushItem& item = row.Add<AmbushItem>();
   row.Back("panel_row");
-  IconWell(row, {8, 7, 72, 72}, "ambush_portrait");
+  item.machine = FoeWell(row, {8, 7, 82, 72}, "mon_machine", 0.38f);
   item.lb_Title = row.Text("title", {98, 7, 360, 34}, kHeading.Left());
   item.lb_Pstone = Amount(row, "pstone", {96, 43, 130, 32});
   item.lb_Soul = Amount(row, "soul", {232, 43, 190, 32});
@@ -46,9 +55,9 @@ void BuildAmbushRow(Area row) {
 void BuildPrisonGate(const Area& page) {
   PrisonUI& gate = page.Add<PrisonUI>();
   page.Back("panel_row");
-  const Area cell = page.Plate("cell", {14, 14, 176, 176}, "panel_well");
-  cell.Image("glow", cell.Inset(6), "glow", kPlumLight);
-  cell.Image("inmate", cell.Inset(18), "prison_portrait");
+  constexpr Rect kCell{14, 14, 176, 176};
+  gate.inmate = FoeWell(page, {kCell.x + 12, kCell.y + 24, kCell.w - 24, kCell.h - 26}, "prison", 1.05f);
+  page.Image("bars", kCell, "prison_bars");
   gate.lb_Title = page.Text("title", {210, 20, 300, 56}, kTitle.Sized(40).Left());
   gate.lb_Dstone = Amount(page, "dstone", {208, 86, 280, 44}, kValue.Sized(28));
   gate.lb_Jem = Amount(page, "jem", {208, 138, 280, 44}, kValue.Sized(28));
@@ -89,8 +98,11 @@ void BuildHeroCard(Area card) {
 void BuildAngelCell(Area cell) {
   AngelItem& item = cell.Add<AngelItem>();
   cell.Back("panel_row");
-  item.lb_Title = cell.Text("title", cell.Centred(6, 120, 28), kBody.Sized(20));
-  item.lb_Reward = Amount(cell, "wing", {28, 34, 96, 28});
+  item.figure = FoeWell(cell, {8, 7, 86, 72}, "angel", 0.6f);
+  // It hovers, and so may stand lower than those who walk.
+  item.figure->object().localPosition.y += 6;
+  item.lb_Title = cell.Text("title", {102, 9, 120, 32}, kBody.Left());
+  item.lb_Reward = Amount(cell, "wing", {100, 44, 120, 30});
 }
 
 void BuildDragonCell(Area cell) {
@@ -126,7 +138,7 @@ void BuildDungeonPanels(MenuScene& menu) {
   menu.boardUI.ver_05 = BuildTriesBoard(menu.AddLayout("heroBoard"), "hero_0", &BoardVer_05::ClickBtn);
   menu.AddRows(SetHero(), {135, kPageHeight}, BuildHeroCard, 5);
   menu.boardUI.ver_06 = BuildTriesBoard(menu.AddLayout("angelBoard"), "angel_portrait", &BoardVer_06::ClickChallenge);
-  menu.AddRows(SetAngel(), {135, 69}, BuildAngelCell, 5);
+  menu.AddRows(SetAngel(), {229, kTallRowSize.y}, BuildAngelCell, 3);
   menu.AddRows(SetDragon(), {347, kTallRowSize.y}, BuildDragonCell, 2);
 }
 

@@ -16,9 +16,9 @@ void BuildForgeButton(const Area& board, ProductionManager& shop) {
   const Area button =
       BareButton(board, "forge", {250, 1078, 220, 94}, kMainButton, Do(shop, &ProductionManager::Production)).area;
   button.Image("anvil", {14, 4, 66, 66}, "icon_anvil");
-  shop.tx_Production = button.Text("stock", {82, 5, 126, 58}, kTitle.Sized(26));
-  shop.tx_Production->style.lineHeight = 1.08f;
-  shop.proBtnImg = Bar(button, "countdown", {14, 68, 192, 15}, kCream).fill;
+  shop.tx_Production = button.Text("stock", {82, 8, 126, 58}, kCaption.Sized(25));
+  shop.tx_Production->style.lineHeight = 1.14f;
+  shop.proBtnImg = Bar(button, "countdown", {14, 69, 192, 14}, kCream).fill;
 }
 
 void BuildAutoWidget(Area cell) {

@@ -10,15 +10,27 @@ using namespace look;
 namespace {
 
 constexpr Type kLines = kBody.Sized(21).Left().Top();
-constexpr float kPadding = 16;
+constexpr float kLine = kLines.size * TextStyle().lineHeight;
+/// Two empty lines part the groups of a text; each group's card takes this much of them.
+constexpr float kPadding = kLine - 4;
 
-/// A card for a block of text, at the width of the list: an amount of thirty digits fits on its line.
-Area AddBlock(const Area& list, std::string name, float top, int lines, std::string_view icon, Ref<Label>& label) {
-  const float height = lines * kLines.size * TextStyle().lineHeight + 1 + 2 * kPadding;
-  const Area card = list.Plate(std::move(name), {0, top, list.size.x, height}, "panel_well");
-  card.Image("emblem", {card.size.x - 150, height - 150, 128, 128}, icon, kWhite.WithAlpha(0.2f));
-  label = card.Text("lines", card.Inset(kPadding), kLines);
-  return card;
+struct Group {
+  const char* icon;
+  int lines;
+};
+
+/// Lays a text over a card for each of its groups, and answers where the next text may start.
+float AddBlock(const Area& list, std::string name, float top, std::initializer_list<Group> groups, Ref<Label>& label) {
+  constexpr float kLeft = 84;
+  float y = top;
+  for (const auto [icon, lines] : groups) {
+    const Area card = list.Plate("card", {0, y, list.size.x, lines * kLine + 2 * kPadding}, "panel_row");
+    IconWell(card, {12, card.size.y / 2 - 29, 58, 58}, icon);
+    y += (lines + 2) * kLine;
+  }
+  const Rect box{kLeft, top + kPadding, list.size.x - kLeft - 12, y - top - 2 * kLine + 1};
+  label = list.Text(std::move(name), box, kLines);
+  return y;
 }
 
 /// Sets each line's value, which follows its caption's colon or plus, off in mint.
@@ -45,8 +57,11 @@ void BuildStatPage(MainScene& scene) {
   page.lb_Meter = meter.Text("score", {70, 6, 548, 56}, kHeading.In(kEmber).Left().Wrapped());
 
   const ListParts list = ScrollList(window, "list", {kWindowMargin, 132, 632, 902});
-  const Area bonuses = AddBlock(list.content, "bonuses", 0, 31, "icon_anvil", page.lb_01);
-  AddBlock(list.content, "counts", bonuses.size.y + 8, 21, "icon_helmet", page.lb_02);
+  const float middle =
+      AddBlock(list.content, "bonuses", 0,
+               {{"icon_sword", 7}, {"spirit", 3}, {"icon_anvil", 6}, {"icon_relic", 2}, {"daily", 1}, {"dstone", 2}},
+               page.lb_01);
+  AddBlock(list.content, "counts", middle, {{"icon_quests", 10}, {"powerup", 9}}, page.lb_02);
 
   scene.pages.layer.statUI = {window.object, [&page, &scroll = list.scroll] {
                                 page.SetUp();

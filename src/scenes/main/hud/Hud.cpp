@@ -34,6 +34,12 @@ TopUI& BuildCurrencyBar(const Area& hud) {
   return top;
 }
 
+/// What the skills and the boosts stand on; it also hides the tips of swords at the top of the board.
+void BuildSkillShelf(const Area& hud) {
+  const Area shelf = hud.Plate("shelf", {0, 510, kScreen.w, 86}, "white", kInk);
+  shelf.Image("face", {0, 4, shelf.size.x, shelf.size.y - 7}, "white", kNight);
+}
+
 Label& BuildStageTitle(const Area& hud, UI_P_03& windows) {
   const Area title = hud.Child("stageTitle", hud.Centred(93, 244, 56));
   title.Add<Button>(title.size).onClick = Do(windows, &UI_P_03::OpenStage);
@@ -99,6 +105,7 @@ void BuildHud(MainScene& scene) {
   game.top = BuildCurrencyBar(scene.hud);
   game.lb_Stage = BuildStageTitle(scene.hud, scene.windows.layer);
   BuildStageArrows(scene.hud, scene.Manager<LevelManager>());
+  BuildSkillShelf(scene.hud);
   BuildSideMenu(scene);
   scene.Manager<BackKey>();
 }

@@ -36,7 +36,8 @@ void BuildMineRow(Area row) {
 
   const Area closed = row.Plate("closed", row.Whole(), "panel_well");
   closed.Cover();
-  closed.Image("lock", {25, 25, 56, 56}, "icon_lock");
+  item.closedIcon = closed.Image("mine", {18, 18, 70, 70}, {}, kPlumLight);
+  closed.Image("lock", {58, 52, 42, 42}, "icon_lock");
   item.lb_Close = closed.Text("reason", {108, 10, 500, 86}, kNote.Sized(22).Left().Wrapped());
   item.closedObj = closed.object;
 }

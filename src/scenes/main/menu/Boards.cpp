@@ -15,17 +15,6 @@ using namespace look;
 
 namespace {
 
-std::string_view EmblemOf(std::string_view panel) {
-  constexpr std::pair<std::string_view, std::string_view> kEmblems[] = {
-      {"army", "icon_helmet"},         {"normal", "icon_relic"},      {"rare", "rare_4"},
-      {"rune", "rune/rune_8"},         {"ambush", "ambush_portrait"}, {"prison", "dstone"},
-      {"dragon", "dragon_portrait_10"}};
-  for (const auto& [key, emblem] : kEmblems) {
-    if (key == panel) return emblem;
-  }
-  return {};
-}
-
 BoardVer_01& BuildBuyBoard(const Area& area, const UI_P_01_Contents& switcher) {
   BoardVer_01& board = area.Add<BoardVer_01>();
   const BoardFace face = DressBoard(area);
@@ -41,7 +30,8 @@ BoardVer_01& BuildBuyBoard(const Area& area, const UI_P_01_Contents& switcher) {
   // Without a price the caption has the face to itself.
   Object& caption = buy.caption->object();
   buy.button.Watch([icon = buy.icon] { return icon->object().IsOn(); },
-                   [&caption, pricedY = caption.localPosition.y](bool hasPrice) {
+                   [&caption, tag = buy.tag, pricedY = caption.localPosition.y](bool hasPrice) {
+                     tag->SetActive(hasPrice);
                      caption.localPosition.y = hasPrice ? pricedY : -3;
                      caption.Get<Label>().style.fontSize = hasPrice ? 20 : 24;
                    });
@@ -51,11 +41,15 @@ BoardVer_01& BuildBuyBoard(const Area& area, const UI_P_01_Contents& switcher) {
 BoardVer_02& BuildTextBoard(const Area& area) {
   BoardVer_02& board = area.Add<BoardVer_02>();
   board.lb_Title = area.Text("title", {22, 8, 400, 36}, kBoardTitle);
-  float x = 440;
-  for (const char* icon : {"carve_power", "carve_gold", "carve_hp", "carve_stun", "carve_kill"}) {
-    area.Image(icon, {std::exchange(x, x + 50), 8, 42, 42}, icon);
+  constexpr Type kLines = kBody.Sized(19).Left().Top();
+  constexpr float kTop = 46, kStep = 25;
+  board.lb_Contents = area.Text("text", {52, kTop, 630, 6 * kStep + 1}, kLines);
+  board.lb_Contents->style.lineHeight = kStep / kLines.size;
+  // A bullet for each line: the first is about all carvings.
+  float y = kTop;
+  for (const char* icon : {"icon_info", "carve_power", "carve_gold", "carve_hp", "carve_stun", "carve_kill"}) {
+    area.Image(icon, {20, std::exchange(y, y + kStep), kStep, kStep}, icon);
   }
-  board.lb_Contents = area.Text("text", {22, 44, 656, 154}, kBody.Sized(19).Left().Top().Wrapped());
   return board;
 }
 
@@ -122,6 +116,23 @@ BoardVer_08& BuildMineralBoard(const Area& area) {
 }
 
 }  // namespace
+
+std::string_view EmblemOf(std::string_view panel) {
+  constexpr std::pair<std::string_view, std::string_view> kEmblems[] = {{"army", "icon_helmet"},
+                                                                        {"normal", "icon_relic"},
+                                                                        {"rare", "rare_4"},
+                                                                        {"rune", "rune/rune_8"},
+                                                                        {"ambush", "ambush_portrait"},
+                                                                        {"prison", "dstone"},
+                                                                        {"dragon", "dragon_portrait_10"},
+                                                                        {"hero", "hero_0"},
+                                                                        {"angel", "angel_portrait"},
+                                                                        {"zerak", "zerak_0"}};
+  for (const auto& [key, emblem] : kEmblems) {
+    if (key == panel) return emblem;
+  }
+  return {};
+}
 
 void BuildBoards(MenuScene& menu) {
   menu.boardUI.ver_01 = BuildBuyBoard(menu.AddLayout("buyBoard"), menu.switcher);

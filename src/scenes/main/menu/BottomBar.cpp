@@ -37,18 +37,20 @@ void AddButton(MainScene& scene, const Area& bar, int index) {
   const std::string name = entry.name;
   BtmUI& btm = bar.object.Get<BtmUI>();
   GManager& hud = scene.Manager<GManager>();
-  const auto [area, button, caption, icon, price] =
+  const ButtonParts parts =
       BareButton(bar, "menu_" + name, {7 + 142.f * index, 8, 138, 84}, kPlainButton, [&btm, &hud, &entry] {
         btm.ClickBtmUI(entry.name);
         if (entry.clearNewMark) (hud.*entry.clearNewMark)();
       });
-  area.Image("icon", area.Centred(5, 50, 50), "icon_" + name);
+  const Area& area = parts.area;
+  area.Image("icon", area.Centred(5, 48, 48), "icon_" + name);
   btm.labels[index] = area.Text("caption", {4, 48, 130, 28}, kCaption.Sized(21));
   scene.Manager<InfoManger>().*entry.notice = NoticeDot(area);
   if (entry.newMark) hud.*entry.newMark = NewMark(area);
 
   const auto isOpen = [&menu = *btm.p_01, name] { return menu.curUI == name && menu.menuGroup->IsOn(); };
-  button.Watch(isOpen, [&lit = button](bool isLit) { lit.SetNormalSprite(isLit ? kMainButton : kPlainButton); });
+  parts.button.Watch(isOpen,
+                     [&lit = parts.button](bool isLit) { lit.SetNormalSprite(isLit ? kMainButton : kPlainButton); });
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ GachaItem& BuildCard(const Area& card) {
   card.Add<PopIn>();
   item.sprRen = card.Image("frame", card.Whole(), "panel_card");
   const Area well = card.Plate("well", {rim, rim, width - 2 * rim, width - rim}, "panel_well");
-  item.spr = well.Image("picture", well.Inset(rim / 2));
+  well.Image("glow", well.Whole(), "glow", kLilac.WithAlpha(0.4f));
+  item.spr = well.Image("picture", well.Whole());
   item.txt_Grade =
       card.Text("grade", {rim, width, width - 2 * rim, card.size.y - width - rim}, kTitle.Sized(width * 0.21f));
   return item;
@@ -91,12 +92,7 @@ void BuildButtons(const Area& window, DrawWindow& draw, const DrawLook& style) {
     const char* skin = payment == style.ticket ? kBuyButton : kMainButton;
     const ButtonParts parts = PriceButton(window, name, {at.x, at.y, 304, 92}, Do(draw, buy), skin);
     parts.icon->SetSprite(payment);
-    parts.icon->size = Vec2(36);
     parts.price->SetText(price);
-    for (Label* label : {parts.caption, parts.price}) SetType(*label, kCaption.Sized(26), {label->style.box.x, 34});
-    parts.caption->object().localPosition.y -= 5;
-    parts.icon->object().localPosition += Vec3(22, 4, 0);
-    parts.price->object().localPosition.y += 4;
     return parts.caption;
   };
   draw.lb_OneSpin = offer("one", {24, 730}, "jem", draw.terms.onePrice, &DrawWindow::OneGacha);

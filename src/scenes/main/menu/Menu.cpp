@@ -13,6 +13,8 @@ using namespace look;
 namespace {
 
 constexpr Rect kMenuBox{0, 596, 720, 586};
+constexpr Rect kTabRow{8, 10, 640, 60};
+constexpr float kTabGap = 4;
 constexpr Rect kContentsBox{0, 672, kContentsSize.x, kContentsSize.y};
 
 void BuildTab(Area area) {
@@ -20,24 +22,45 @@ void BuildTab(Area area) {
   tab.newObj = NoticeDot(TabFace(area, tab));
 }
 
+/// Shares the row out among the tabs that show.
+void SpreadTabs(Grid& row, int count) {
+  row.columns = count;
+  row.cellSize.x = kTabRow.w / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) {
+    const MItem& tab = row.Cell(i).Get<MItem>();
+    Button& button = *tab.object().FindInChildren<Button>();
+    const float growth = row.cellSize.x - kTabGap - button.size.x;
+    button.size.x += growth;
+    button.face->size.x += growth;
+    tab.litFace->Get<Sprite>().size.x += growth;
+    tab.lb_Title->style.box.x += growth;
+    tab.newObj->localPosition.x += growth / 2;
+  }
+  row.Reposition();
+}
+
 void BuildTabBar(MainScene& scene) {
-  constexpr Vec2 kTabSize(124, 60);
-  constexpr int kMostTabs = 5;
   UI_P_01& group = scene.Manager<UI_P_01>();
   const Area bar = scene.menu.Child("tabBar", kMenuBox).Hide();
   const Area back = bar.Plate("back", bar.Whole(), "white", kPlumDark);
   back.Cover();
   back.object.order = -3;
   group.menuGroup = bar.object;
-  group.menuGrid = CellGrid(bar.Child("row", {8, 10, 640, 60}), "tabs", kTabSize, BuildTab, kMostTabs, 4);
+  Grid& tabs = CellGrid(bar.Child("row", kTabRow), "tabs", kTabRow.Size(), BuildTab, 1, kTabGap);
+  group.menuGrid = tabs;
+  group.arrangeTabs = std::bind_front(SpreadTabs, std::ref(tabs));
   CloseButton(bar, {652, 10, 60, 60}, Do(group, &UI_P_01::CloseAll)).area.object.name = "menu_close";
 }
 
 void BuildBlocker(const Area& contents, UI_P_01_Contents& switcher) {
   const Area blocker = contents.Plate("blocker", {10, 3, 700, 498}, "panel_well").Hide();
-  Halo(blocker, {350, 200}, 300, kPlumLight);
-  blocker.Image("lock", blocker.Centred(136, 128, 128), "icon_lock");
+  Halo(blocker, {350, 190}, 330, kPlumLight);
+  Sprite& teaser = blocker.Image("teaser", blocker.Centred(100, 170, 170), {}, kLilac);
+  teaser.Watch([&switcher]() -> const std::string& { return switcher.curUI; },
+               [&teaser](const std::string& panel) { teaser.SetSprite(EmblemOf(panel)); });
+  blocker.Image("lock", {378, 200, 96, 96}, "icon_lock");
   switcher.lb_Block = blocker.Text("text", blocker.Centred(320, 640, 80), kTitle.Wrapped());
+  blocker.Text("hint", blocker.Centred(430, 640, 40), kNote, UiText("stagehint"));
   switcher.blockerObj = blocker.object;
 }
 

@@ -88,7 +88,7 @@ GoblinObj& BuildGoblin(Object& field) {
 
 BreakPop& BuildLootPopUp(const Area& screen) {
   BreakPop& pop = screen.Add<BreakPop>();
-  const Area backdrop = screen.Plate("popUp", screen.Whole(), "white", Color::Hex(0x0d0914, 0.72f));
+  const Area backdrop = screen.Plate("popUp", screen.Whole(), "white", kBackdrop);
   backdrop.Hide().Cover();
   pop.myObj = backdrop.object;
 

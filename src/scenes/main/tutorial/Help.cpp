@@ -13,9 +13,8 @@ using namespace look;
 namespace {
 
 using PageIcons = std::array<const char*, 3>;
-constexpr std::array<PageIcons, 3> kPages{{{"icon_anvil", "icon_merge", "icon_helmet"},
-                                           {"gold", "jem", "icon_lock"},
-                                           {"icon_dungeon", "pstone", "wing"}}};
+constexpr std::array<PageIcons, 3> kPages{
+    {{"icon_anvil", "icon_merge", "icon_helmet"}, {"gold", "jem", "icon_lock"}, {"icon_dungeon", "pstone", "wing"}}};
 
 TutorialItem& BuildPage(const Area& window, std::size_t number, TutorialManager& help) {
   const Area page = window.Child("page" + std::to_string(number), window.Whole()).Hide();
@@ -40,7 +39,7 @@ TutorialItem& BuildPage(const Area& window, std::size_t number, TutorialManager&
 void BuildHelp(MainScene& scene) {
   const Area screen = Canvas(scene.root, "help", order::kTutorial);
   TutorialManager& help = screen.Add<TutorialManager>();
-  const Area backdrop = screen.Plate("backdrop", screen.Whole(), "white", kInk.WithAlpha(0.7f));
+  const Area backdrop = screen.Plate("backdrop", screen.Whole(), "white", kBackdrop);
   backdrop.Hide().Cover();
   help.myObj = backdrop.object;
 
