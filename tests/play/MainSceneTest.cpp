@@ -1,9 +1,11 @@
+#include "battle/LevelManager.h"
 #include "core/Core.h"
 #include "engine/input/Input.h"
 #include "mainscene/GManager.h"
 #include "mainscene/InfoManger.h"
 #include "mainscene/QuestProgress.h"
 #include "mainscene/boosts/BreakPop.h"
+#include "platform/services/LocalServices.h"
 #include "support/GameTest.h"
 #include "ui/layers/UI_P_03.h"
 #include "ui/layers/UI_P_03_02.h"
@@ -45,6 +47,17 @@ TEST(DailyQuests, AreStaleOnAnotherDayAlsoAYearLater) {
   EXPECT_TRUE(AreDailyQuestsStale(drawn, DateTime(2024, 5, 21)));
   EXPECT_TRUE(AreDailyQuestsStale(drawn, DateTime(2024, 6, 1)));
   EXPECT_TRUE(AreDailyQuestsStale(drawn, DateTime(2025, 5, 10)));
+}
+
+TEST_F(MainSceneTest, TheDailyQuestsWaitForAClockThatAnswersLate) {
+  const DateTime longAgo(2020, 1, 1);
+  prepare = [](Driver& game) { game.outside().time.failing = true; };
+  Enter([&](Player& save) { save.dic_Time.Set("daily", longAgo); });
+  EXPECT_EQ(Record().dic_Time.at("daily"), longAgo);
+  driver().outside().time.failing = false;
+  driver().Away(1);
+  Wait(1);
+  EXPECT_GT(Record().dic_Time.at("daily"), longAgo);
 }
 
 TEST_F(MainSceneTest, AHeldBackKeyClosesFromTheTopAndThenAsksToQuit) {
@@ -150,6 +163,24 @@ TEST_F(MainSceneTest, ABestStageThatUnlocksSomethingMarksItsMenuAsNewUntilItIsOp
       EXPECT_FALSE(mark->IsOn());
     }
   }
+}
+
+TEST_F(MainSceneTest, TheAngelIsToldToMoveOnlyInItsStage) {
+  Enter();
+  struct Ear : Component {
+    void Hear(Object*, const std::string& word) {
+      if (word.starts_with("moveangel_")) moves.push_back(word);
+    }
+    std::vector<std::string> moves;
+  };
+  Ear& ear = game().object().Add<Ear>();
+  ear.Listen("gamecon", &Ear::Hear);
+  level().SetStage(STAGETYPE::ANGEL);
+  ASSERT_TRUE(WaitUntil([&] { return !ear.moves.empty(); }, 10));
+  EXPECT_THAT(ear.moves, testing::ElementsAre(testing::MatchesRegex("moveangel_[012]")));
+  level().GoToNor();
+  Wait(10);
+  EXPECT_EQ(ear.moves.size(), 1u);
 }
 
 TEST_F(MainSceneTest, AMineResumesWithItsSecondsAndOpensTheNextAtLevelThirty) {

@@ -1,6 +1,7 @@
 #include "mainscene/tutorial/TutorialPointer.h"
 
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 
 namespace ember {
 
@@ -28,7 +29,7 @@ void TutorialPointer::CoverAllBut(Rect hole) {
                                    {hole.Right(), hole.y, kScreen.w - hole.Right(), hole.h}}};
   for (std::size_t i = 0; i < covers.size(); ++i) {
     covers[i]->object().localPosition = {boxes[i].Centre(), 0};
-    covers[i]->size = boxes[i].Size();
+    covers[i]->object().Get<Sprite>().size = covers[i]->size = boxes[i].Size();
   }
 }
 

@@ -17,7 +17,7 @@ class TutorialPointer : public Component {
   /// Is told the target's box in screen pixels.
   std::function<void(Rect box)> onPlace;
   Ref<Object> circleObj;
-  /// Above, below, left and right of the target.
+  /// Above, below, left and right of the target; each has a Sprite that shades it.
   std::array<Ref<Control>, 4> covers;
 
   void PointAt(std::string target);

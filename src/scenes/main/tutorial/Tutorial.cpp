@@ -15,9 +15,12 @@ using namespace look;
 
 namespace {
 
+/// Over all that cannot be tapped just now.
+constexpr Color kShade = kInk.WithAlpha(0.4f);
+
 TutoContents& BuildTextBox(const Area& screen) {
   TutoContents& contents = screen.Add<TutoContents>();
-  const Area talk = screen.Plate("talk", screen.Whole(), "white", kInk.WithAlpha(0.35f));
+  const Area talk = screen.Plate("talk", screen.Whole(), "white", kShade);
   talk.Hide().Cover(Do(contents, &TutoContents::ClickThis));
   contents.myObj = talk.object;
 
@@ -25,7 +28,7 @@ TutoContents& BuildTextBox(const Area& screen) {
   box.Add<PopIn>();
   const Area frame = box.Plate("frame", {16, 16, 136, 136}, "legend");
   frame.Image("smith", frame.Inset(10), "smith_portrait");
-  contents.lb_Con = box.Text("line", {168, 34, 510, 104}, kBody.Sized(26).In(kInk).Left().Top().Wrapped());
+  contents.lb_Con = box.Text("line", {168, 28, 510, 112}, kBody.Sized(26).In(kInk).Left().Top().Wrapped());
   contents.spr = box.Image("more", {642, 120, 36, 36}, "icon_down");
   return contents;
 }
@@ -33,7 +36,7 @@ TutoContents& BuildTextBox(const Area& screen) {
 TutorialPointer& BuildPointer(const Area& screen, Object& root) {
   const Area corner = screen.Child("pointer", {}).Hide();
   TutorialPointer& pointer = corner.Add<TutorialPointer>();
-  for (Ref<Control>& cover : pointer.covers) cover = corner.Child("cover", {}).Cover();
+  for (Ref<Control>& cover : pointer.covers) cover = corner.Plate("cover", {}, "white", kShade).Cover();
 
   const Area mark = corner.Child("mark", {});
   mark.Plate("ring", Rect::Around({0, 0}, {128, 128}), "tutorial_ring").Add<Pulse>(0.1f, 0.9f);
