@@ -35,7 +35,7 @@ Rig& FoeWell(const Area& in, Rect box, const std::string& rig, float scale) {
 void BuildAmbushRow(Area row) {
   AmbushItem& item = row.Add<AmbushItem>();
   row.Back("panel_row");
-  item.machine = FoeWell(row, {8, 7, 82, 72}, "mon_machine", 0.38f);
+  item.machine = FoeWell(row, {8, 7, 82, 72}, "mon_machine", 0.33f);
   item.lb_Title = row.Text("title", {98, 7, 360, 34}, kHeading.Left());
   item.lb_Pstone = Amount(row, "pstone", {96, 43, 130, 32});
   item.lb_Soul = Amount(row, "soul", {232, 43, 190, 32});
@@ -98,7 +98,7 @@ void BuildHeroCard(Area card) {
 void BuildAngelCell(Area cell) {
   AngelItem& item = cell.Add<AngelItem>();
   cell.Back("panel_row");
-  item.figure = FoeWell(cell, {8, 7, 86, 72}, "angel", 0.6f);
+  item.figure = FoeWell(cell, {8, 7, 86, 72}, "angel", 0.56f);
   // It hovers, and so may stand lower than those who walk.
   item.figure->object().localPosition.y += 6;
   item.lb_Title = cell.Text("title", {102, 9, 120, 32}, kBody.Left());

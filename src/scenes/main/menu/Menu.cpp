@@ -59,7 +59,7 @@ void BuildBlocker(const Area& contents, UI_P_01_Contents& switcher) {
   teaser.Watch([&switcher]() -> const std::string& { return switcher.curUI; },
                [&teaser](const std::string& panel) { teaser.SetSprite(EmblemOf(panel)); });
   blocker.Image("lock", {378, 200, 96, 96}, "icon_lock");
-  switcher.lb_Block = blocker.Text("text", blocker.Centred(320, 640, 80), kTitle.Wrapped());
+  switcher.lb_Block = blocker.Text("text", blocker.Centred(316, 640, 92), kTitle.Wrapped());
   blocker.Text("hint", blocker.Centred(430, 640, 40), kNote, UiText("stagehint"));
   switcher.blockerObj = blocker.object;
 }
