@@ -46,7 +46,7 @@ TEST_F(MenuTest, AMenuClosesByItsButtonTheCrossAndTheBackKeyAndGivesWayToAnother
 TEST_F(MenuTest, ALockedPanelOpensOnceItsStageIsReached) {
   EnterMainScene([](Player& save) { save.stageData.bestStage = 149; });
   Open("darkworld", "zerak");
-  EXPECT_TRUE(Shows("150 stages needed"));
+  EXPECT_TRUE(Shows("150\nstages needed"));
   EXPECT_FALSE(Record().stageData.newObjArr[5]);
 
   Record().stageData.bestStage = 150;
