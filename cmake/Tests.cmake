@@ -40,3 +40,9 @@ add_dependencies(platform_tests data sound)
 add_dependencies(content_tests art data)
 add_test(NAME drive_protocol COMMAND ${PROJECT_SOURCE_DIR}/tests/play/drive.sh ${PROJECT_BINARY_DIR}/drive)
 add_test(NAME monkey COMMAND monkey --runs 9 --actions 600)
+
+# Two hours of play take seconds in an optimised build, and far too long under the sanitizers.
+if(NOT EMBER_SANITIZERS)
+  add_test(NAME pace COMMAND sh -c "rm -rf pace-save && exec $<TARGET_FILE:bot> --seed 1 --hours 2 --data-dir pace-save")
+  set_tests_properties(pace PROPERTIES TIMEOUT 600 PASS_REGULAR_EXPRESSION [["errors": 0, "missed": \[\],]])
+endif()

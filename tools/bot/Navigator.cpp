@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/Core.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/Label.h"
+#include "harness/Screen.h"
 #include "mainscene/boosts/AdsManager.h"
 
 namespace ember {
@@ -12,20 +14,24 @@ namespace {
 constexpr double kLongestAd = 10;
 constexpr double kLongestDraw = 10;
 constexpr int kMostNotices = 10;
-/// What closes each notice, from the front to the back.
+/// What closes each notice.
 constexpr std::string_view kAnswers[] = {
     "popups/yesPop/no",  "popups/conPop/ok",  "breakPop/multiply",        "notices/dailyPresent/claim",
     "notices/reward/ok", "notices/newObj/ok", "notices/carveWindow/take",
 };
+
+bool IsInFront(std::string_view path) {
+  return IsOffered(path) && TopControlAt(PixelOf(*Showing(path))) == Showing(path)->Find<Control>();
+}
 
 }  // namespace
 
 void Navigator::ClearNotices() {
   for (int closed = 0; closed < kMostNotices; ++closed) {
     hands.Await([] { return !AdsManager::Get().IsBusy(); }, kLongestAd);
-    const auto* answer = std::ranges::find_if(kAnswers, IsOffered);
-    if (answer == std::end(kAnswers)) return;
-    hands.Tap(*answer);
+    if (std::ranges::none_of(kAnswers, IsOffered)) return;
+    const auto* answer = std::ranges::find_if(kAnswers, IsInFront);
+    answer == std::end(kAnswers) ? hands.Rest() : hands.Tap(*answer);
   }
   throw Error("a notice does not close");
 }

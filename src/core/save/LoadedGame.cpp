@@ -47,6 +47,26 @@ void AddNewPackages(BaseData& base, Node store) {
   }
 }
 
+/// Tables grow at their ends. A gap anywhere else is damage, and stays for RequirePlayable to find.
+void AddNewRows(auto& saved, const auto& fresh) {
+  for (int row = saved.Count(); row > 0 && row < fresh.Count(); ++row) {
+    const auto& [key, value] = fresh.begin()[row];
+    if (!saved.contains(key)) saved.Set(key, value);
+  }
+}
+
+void AddNewContent(Player& player, const RecordTables& tables) {
+  Player fresh;
+  SetSword(fresh, tables.growth);
+  SetRelicNor(fresh, tables.relic);
+  SetRelicRare(fresh, tables.relic);
+  if (player.dic_Carve.Count() == player.dic_Sword.Count()) AddNewRows(player.dic_Carve, fresh.dic_Carve);
+  AddNewRows(player.dic_Sword, fresh.dic_Sword);
+  AddNewRows(player.Dic_NorRelic, fresh.Dic_NorRelic);
+  AddNewRows(player.Dic_RareRelic, fresh.Dic_RareRelic);
+  AddNewRows(player.Dic_Achivement, NewLifetimeQuests(tables.quest));
+}
+
 /// Turns the levels and cards of older versions into spare copies, and refreshes the values from the table.
 void FoldSoldier(Solider& soldier, OrderedMap<std::string, int>& copiesByClass, Node dark) {
   const std::int64_t cards =
@@ -81,6 +101,7 @@ void SetNewData(Player& player, const RecordContext& context) {
     if (soldier->sol_Lv >= 1) FoldSoldier(*soldier, player.Dic_SolMerge, tables.dark);
   }
   if (player.List_Rune.IsAbsent()) SetRune(player, tables.relic);
+  AddNewContent(player, tables);
 }
 
 int SolNeedCardNum(std::string_view soldierClass) {

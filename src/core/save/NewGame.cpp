@@ -188,9 +188,7 @@ void SetMine(Player& player) {
 void SetStore(Player& player) { player.P_Store.Reset(); }
 
 void SetAchivement(Player& player, const RecordContext& context) {
-  const Node table = context.tables.quest["achivement"];
-  auto& quests = player.Dic_Achivement.Reset();
-  for (const Node type : table["type"]) quests.Set(type.Text(), NewQuest(table[type.Text()]));
+  player.Dic_Achivement = NewLifetimeQuests(context.tables.quest);
   SetDailyNew(player, context);
 }
 
@@ -250,6 +248,13 @@ OrderedMap<std::string, int> NewSoldierCopies(Node dark) {
   OrderedMap<std::string, int> copies;
   for (const Node grade : dark["army"]["Grade"]) copies.Set(grade.Text(), 0);
   return copies;
+}
+
+OrderedMap<std::string, Achivement> NewLifetimeQuests(Node quest) {
+  const Node table = quest["achivement"];
+  OrderedMap<std::string, Achivement> quests;
+  for (const Node type : table["type"]) quests.Set(type.Text(), NewQuest(table[type.Text()]));
+  return quests;
 }
 
 void ResetAmbushTimes(Player& player, int first) {

@@ -47,6 +47,7 @@ void SortSoldiers(Player& player);
 /// Pieces of a new game that a record from an older version may lack.
 OrderedMap<std::string, GrowthStore> NewGrowthPacks();
 OrderedMap<std::string, int> NewSoldierCopies(Node dark);
+OrderedMap<std::string, Achivement> NewLifetimeQuests(Node quest);
 void ResetAmbushTimes(Player& player, int first);
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/LoadedGame.h"
+#include "core/save/Playable.h"
 #include "core/save/RecordJson.h"
 #include "core/save/SampleGames.h"
 #include "engine/base/Error.h"
@@ -115,6 +116,22 @@ TEST_F(PreparationTest, AnOlderRecordIsBroughtUpToDateOnce) {
   const std::string prepared = ObjectToJson(player);
   SetNewData(player, context);
   EXPECT_EQ(ObjectToJson(player), prepared);
+}
+
+TEST_F(PreparationTest, ASaveFromBeforeATableGrewGainsTheNewRowsAndKeepsItsOwn) {
+  Player current = NewGame();
+  current.dic_Sword.at(39).lv = current.Dic_NorRelic.at("nor_10").rc_Lv = 3;
+  SetNewData(current, context);
+  Player older = current;
+  older.dic_Sword.erase(40);
+  older.dic_Carve.erase(40);
+  older.Dic_NorRelic.erase("nor_11");
+  for (const char* key : {"rare_8", "rare_9"}) older.Dic_RareRelic.erase(key);
+  older.Dic_Achivement.erase("playtime");
+
+  RequirePlayable(older, context.tables);
+  SetNewData(older, context);
+  EXPECT_EQ(ObjectToJson(older), ObjectToJson(current));
 }
 
 }  // namespace
