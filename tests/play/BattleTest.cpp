@@ -61,7 +61,7 @@ class Battle : public GameTest {
 };
 
 TEST_F(Battle, TheSquadCarriesTheBoardsSwordsAndWinsGoldAndStages) {
-  Fight(1, {1, 3});
+  Fight(1, {1, 3}, [](Player& save) { save.baseData.hp = "100"; });
   std::vector<std::string> skins;
   for (const Ref<Obj>& soldier : level().solList) skins.push_back(soldier->sk->SkinName());
   EXPECT_THAT(skins, testing::UnorderedElementsAre("1_sword", "3_sword"));

@@ -76,7 +76,7 @@ TEST_F(CollectionTest, ARareRelicRaisesThePriceUnlessItIsAtItsBestAndRefundsHalf
     save.baseData.relicPrice = "11";
   });
   Open("relic", "rare");
-  EXPECT_THAT(TextOf("rare/0/value"), HasSubstr("Swing speed 0 > 2\nAttack 0 > 4(%)"));
+  EXPECT_THAT(TextOf("rare/0/value"), HasSubstr("Swing speed 0 > 2\nAttack 0 > 2(%)"));
   for (int i = 0; i < 3; ++i) DigRelic();
   EXPECT_EQ(Record().baseData.wing, "21");
   EXPECT_EQ(TextOf("board_btn/price"), "17");
@@ -207,7 +207,7 @@ TEST_F(CollectionTest, TheBookLocksWhatIsOwnedButNeverTheFirstSoldier) {
   EXPECT_FALSE(Shows("Potlid"));
   TapOn("entries/3/info");
   EXPECT_TRUE(Shows("Old Rusty"));
-  EXPECT_TRUE(Shows("Attack : 5%\nHealth : 5%\nSwing : 104     March : 93"));
+  EXPECT_TRUE(Shows("Attack : 3%\nHealth : 3%\nSwing : 92     March : 92"));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class ForgeTest : public GameTest {
   };
 
   /// Every sword is known, so that no notice covers the board.
-  void Lay(std::vector<Piece> pieces, const Edit& edit = [](Player&) {}) {
+  void Lay(
+      std::vector<Piece> pieces, const Edit& edit = [](Player&) {}) {
     EnterMainScene([&](Player& save) {
       for (auto& [number, sword] : save.dic_Sword) sword.lv = 1;
       for (const auto& [number, pixel] : pieces) {
@@ -152,6 +153,7 @@ TEST_F(ForgeTest, APieceMergedWhileHeldIsWholeWhenItComesBackFromThePool) {
   workshop().Production();
   Wait(1.1);
   const Vec2 landed = PixelOf(1);
+  workshop().listOfSword[0]->object().localPosition.x += kScreen.w;  // by chance it may lie on the same spot
   driver().Move(kBelow);
   driver().Release();
   EXPECT_EQ(PixelOf(1), landed);

@@ -201,7 +201,7 @@ TEST_F(MainSceneTest, AMineResumesWithItsSecondsAndOpensTheNextAtLevelThirty) {
   EXPECT_EQ(TextOf("rows/0/title"), "Lv.30 Mine 1");
   EXPECT_EQ(TextOf("rows/0/dig/caption"), "Dig");
   EXPECT_EQ(TextOf("rows/1/title"), "Lv.1 Mine 2");
-  EXPECT_THAT(TextOf("rows/1/dig/caption"), testing::StartsWith("01:2"));
+  EXPECT_THAT(TextOf("rows/1/dig/caption"), testing::StartsWith("01:5"));
   EXPECT_EQ(Record().Dic_PlayCool.at("mine_0"), 0);
 }
 

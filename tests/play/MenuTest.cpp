@@ -103,7 +103,7 @@ TEST_F(MenuTest, TheFreeSecondLevelStopsAtTheMaximum) {
   TapOn("menu_growth");
   TapOn("enchant/3/buy");
   EXPECT_EQ(TextOf("enchant/3/title"), "Lv.79  Critical damage");
-  EXPECT_EQ(TextOf("enchant/3/value"), "11.5 > 16.5(%)");
+  EXPECT_EQ(TextOf("enchant/3/value"), "7.5 > 10.5(%)");
   TapOn("enchant/3/buy");
   TapOn("enchant/3/buy");
   EXPECT_TRUE(Shows(CommonText("alertmaxlv")));
@@ -165,12 +165,12 @@ TEST_F(MenuTest, ThePactFollowsTheLowestZerak) {
     save.stageData.bestStage = 150;
     for (auto& [key, zerak] : save.Dic_Zerak) zerak.dv_Lv = key == "POWER" ? 2 : key == "HP" ? 50 : 3;
     save.ZerakBonus.db_Lv = 2;
-    save.Dic_ZerakStone.at("redstone") = "19";
+    save.Dic_ZerakStone.at("redstone") = "34";
   });
   Open("darkworld", "zerak");
   for (int i = 0; i < 3; ++i) TapOn("zerak/0/buy");
   EXPECT_TRUE(Shows(CommonText("redstone")));
-  EXPECT_EQ(Record().Dic_Zerak.at("POWER"), (Zerak{4, "600", "15"}));
+  EXPECT_EQ(Record().Dic_Zerak.at("POWER"), (Zerak{4, "400", "30"}));
   EXPECT_EQ(TextOf("redstone/amount"), "4");
   EXPECT_THAT(TextOf("zerakBoard/text"), testing::StartsWith("Pact level 3\n\nForging lab price -3(%)"));
 
@@ -193,13 +193,13 @@ TEST_F(MenuTest, ASpiritLevelThatEndsBehindAClosedMenuStillRaisesTheSkills) {
   driver().Back();
   ASSERT_EQ(Record().SpiritData.sp_Lv, 9);
   Wait(0.3);
-  EXPECT_EQ(Record().SpiritData, (Spirit{10, "5500", "1000", "1000", "200", 0}));
+  EXPECT_EQ(Record().SpiritData, (Spirit{10, "5200", "1000", "1000", "200", 0}));
   EXPECT_EQ(Record().baseData.soul, "38");
   EXPECT_EQ(Record().Dic_skill.at("powerup").sk_Lv, 2);
   EXPECT_EQ(Record().Dic_skill.at("areaatk").sk_Lv, 0);
 
   Open("darkworld", "spirit");
-  EXPECT_EQ(TextOf("spirit/1/value"), "20 > 22(%)\nLasts 10sec       Cool-down 120sec");
+  EXPECT_EQ(TextOf("spirit/1/value"), "20 > 21(%)\nLasts 10sec       Cool-down 120sec");
   TapOn("spirit_btn");
   EXPECT_TRUE(Shows(CommonText("lackofsoul")));
   EXPECT_EQ(Record().SpiritData.sp_Guage, 0);

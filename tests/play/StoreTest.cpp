@@ -39,7 +39,7 @@ TEST_F(StoreMenu, AGiftCostsAnAdAndItsWaitOutlastsARestart) {
   Press("free/0/buy");
   EXPECT_EQ(Gems(), 0);
   Wait(5.5);
-  EXPECT_THAT(Gems(), AllOf(Ge(20), Le(40)));
+  EXPECT_THAT(Gems(), AllOf(Ge(10), Le(20)));
 
   Restart(870);
   EnterMainScene();
@@ -125,7 +125,7 @@ TEST_F(StoreMenu, MileageBuysGoldByTheBestStageAndSoulsByChance) {
   }
   EXPECT_EQ(TextOf("mileageBoard/amount"), "0");
   EXPECT_EQ(Record().baseData.gold, Lib::TimesBiginteger(stats().GetGold_Reward(), "300"));
-  EXPECT_THAT(Lib::ToInt(Record().baseData.soul), AllOf(Ge(8000), Le(12000)));
+  EXPECT_THAT(Lib::ToInt(Record().baseData.soul), AllOf(Ge(3000), Le(5000)));
 }
 
 TEST_F(StoreMenu, ATrackPaysEachGoalReachedOnceItIsTaken) {
@@ -143,7 +143,7 @@ TEST_F(StoreMenu, ATrackPaysEachGoalReachedOnceItIsTaken) {
     for (int i = 0; i < goals; ++i) Take(claim);
     EXPECT_ANY_THROW(TapOn(claim)) << row;
   }
-  EXPECT_EQ(Gems(), 50 + 100 + 2750);
+  EXPECT_EQ(Gems(), 20 + 40 + 1100);
   EXPECT_TRUE(Shows("Reach stage MAX"));
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/Core.h"
-#include "mainscene/Opportunities.h"
+#include "core/save/NewGame.h"
+#include "mainscene/InfoManger.h"
+#include "menus/dungeon/Deadline.h"
 
 namespace ember {
 
@@ -34,7 +36,7 @@ void Collector::ClaimGifts() {
 }
 
 void Collector::ClaimRollCall() {
-  if (!opportunities::IsWaitOver("attendance")) return;
+  if (!Deadline{"attendance"}.IsReady()) return;
   way.OpenWindow("option");
   way.Tap("windows/optionWindow/daily/option");
   way.Tap("pages/attendance/claim");
@@ -46,14 +48,16 @@ void Collector::ClaimQuests(const std::string& list) {
 }
 
 void Collector::ClaimFreeGoods() {
-  if (!opportunities::IsFreeGiftReady()) return;
+  bool isAnyReady = false;
+  for (int i = 0; i < kFreeGiftCount; ++i) isAnyReady |= Deadline{"free_" + std::to_string(i)}.IsReady();
+  if (!isAnyReady) return;
   way.Open({"store", "free"});
   TapInRows("menu/contents/free", "buy");
 }
 
 void Collector::ClaimTracks() {
   const auto isStarted = [](const auto& track) { return track.second.isPurchased; };
-  if (std::ranges::all_of(player().baseData.dicGrowthPack, isStarted) && !opportunities::CanClaimGrowthPack()) return;
+  if (std::ranges::all_of(player().baseData.dicGrowthPack, isStarted) && !notices().IsTabMarked("growthpack")) return;
   way.Open({"store", "growthpack"});
   TapInRows("menu/contents/growthpack", "take");
   TapInRows("menu/contents/growthpack", "claim");

@@ -10,7 +10,7 @@ void Miner::Tend() {
   if (!mines.IsAnyIdle()) return;
   way.OpenWindow("mine");
   for (int i = 0; const Ref<MineShaft>& mine : mines.shafts) {
-    if (mine->Level() > 0 && !mine->IsDigging()) way.Tap("windows/mines/rows/" + std::to_string(i) + "/dig");
+    if (mine->Level() > 0 && mine->CheckMine()) way.Tap("windows/mines/rows/" + std::to_string(i) + "/dig");
     ++i;
   }
 }
