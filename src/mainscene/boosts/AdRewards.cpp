@@ -25,7 +25,8 @@ void GrantForAd(Action grant) {
     game().missionUI->UpdateData("ads");
     grant();
   };
-  IsAdFree() ? countAndGrant() : AdsManager::Get().ShowReward(countAndGrant);
+  if (IsAdFree()) return countAndGrant();
+  if (RequireNetwork()) AdsManager::Get().ShowReward(countAndGrant);
 }
 
 }  // namespace ember

@@ -71,7 +71,7 @@ void BreakPop::GetBtn() {
 }
 
 void BreakPop::Get2XBtn() {
-  if (!CanClaim() || (!IsAdFree() && !RequireNetwork())) return;
+  if (!CanClaim()) return;
   GrantForAd([this] { Pay(Lib::TimesBiginteger(rewardVal, timesNumber)); });
 }
 
