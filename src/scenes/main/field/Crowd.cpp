@@ -11,7 +11,7 @@ namespace {
 
 // Lengths are world units; shares are per fixed step.
 /// The room that a figure wants to its neighbours.
-constexpr Vec2 kRoom{0.85f, 0.46f};
+constexpr Vec2 kRoom{0.92f, 0.48f};
 constexpr float kPush = 0.07f;
 /// Back to its unit: weak from the side or from behind, strong from ahead, where the enemy is.
 constexpr Vec2 kPull{0.005f, 0.005f};
@@ -26,6 +26,12 @@ constexpr float kLongestSidestep = 0.025f;
 constexpr int kOpeningRounds = 40;
 /// Half the size of the ground on which feet may stand.
 constexpr Vec2 kGround{2.15f, 0.58f};
+
+/// A large side is drawn smaller, so that each of its figures can still be made out.
+float FigureScale(std::size_t sideSize) {
+  constexpr float kRoomyUpTo = 5, kShrinkEach = 0.03f, kSmallest = 0.8f;
+  return std::clamp(1 - (static_cast<float>(sideSize) - kRoomyUpTo) * kShrinkEach, kSmallest, 1.f);
+}
 
 constexpr float kMiddleOrder = 28;
 constexpr float kOrdersPerUnit = 26;
@@ -52,6 +58,7 @@ void Crowd::Arrange(const UnitList& side, const UnitList& foes) {
   for (const Ref<Obj>& unit : side) {
     Stance* stance = unit->Figure().Parent()->Find<Stance>();
     if (!stance) continue;
+    if (!stance->shown) stance->object().SetScale(FigureScale(side.size()));
     const bool isTarget = std::ranges::any_of(foes, [&](const Ref<Obj>& foe) { return foe->target == unit; });
     members_.push_back({stance, &unit->object(), unit->object().Position(), isTarget ? kTargetYields : 1});
   }
