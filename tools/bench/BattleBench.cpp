@@ -12,6 +12,7 @@
 #include "core/Core.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Grid.h"
 #include "harness/Driver.h"
 #include "platform/desktop/launch/Device.h"
 
@@ -35,7 +36,7 @@ class FullGame {
     save.stageData.curStage = save.stageData.bestStage = kStage;
     save.dic_Production.at("SOLDIER").p_Val = std::to_string(kSquad);
     for (int key = 0; key < kPieces; ++key) {
-      const Vec3 place{7.3f + 0.11f * (key % 8), -0.1f - 0.12f * (key / 8), 0};
+      const Vec3 place(Vec2(7.3f, -0.1f) + Grid::PlaceOf(key, 8) * Vec2(0.11f, -0.12f), 0);
       save.p_SwordList.push_back(std::make_shared<P_Sword>(P_Sword{place, key % 10, key}));
     }
     data().StartData();

@@ -8,6 +8,7 @@
 #include "core/save/NewGame.h"
 #include "core/save/RecordJson.h"
 #include "core/save/SaveFile.h"
+#include "engine/widgets/Grid.h"
 #include "harness/Driver.h"
 #include "menus/growth/EnchantRules.h"
 
@@ -96,8 +97,7 @@ void ForgeSwords(Player& save, const Progress& progress) {
 
   constexpr int kColumns = 6;
   for (int key = 0; key < Lib::ToInt(save.dic_Production.at("MAKEMAX").p_Val); ++key) {
-    const Vec3 place{7.27f + 0.17f * static_cast<float>(key % kColumns), -0.11f * static_cast<float>(key / kColumns),
-                     0};
+    const Vec3 place(Vec2(7.27f, -0.04f) + Grid::PlaceOf(key, kColumns) * Vec2(0.17f, -0.125f), 0);
     save.p_SwordList.push_back(std::make_shared<P_Sword>(P_Sword{place, std::max(0, best - key / 2), key}));
   }
 }

@@ -30,7 +30,7 @@ std::string TextOf(Int128 value) {
   constexpr std::uint64_t kHalf = 10'000'000'000'000'000'000u;
   constexpr size_t kHalfDigits = 19;
   if (value < 0) return '-' + TextOf(-value);
-  const std::string low = std::to_string(static_cast<std::uint64_t>(value % kHalf));
+  std::string low = std::to_string(static_cast<std::uint64_t>(value % kHalf));
   if (value < kHalf) return low;
   return std::to_string(static_cast<std::uint64_t>(value / kHalf)).append(kHalfDigits - low.size(), '0').append(low);
 }

@@ -91,7 +91,7 @@ std::string SetAside(const std::string& path, const std::string& stem) {
   int number = 1;
   struct stat status {};
   while (lstat((stem + std::to_string(number)).c_str(), &status) == 0) ++number;
-  const std::string target = stem + std::to_string(number);
+  std::string target = stem + std::to_string(number);
   if (errno != ENOENT) Fail("look for", target);
   if (std::rename(path.c_str(), target.c_str()) == 0) return target;
   if (errno != EXDEV) Fail("set aside", path);

@@ -13,7 +13,7 @@ void Grid::Reposition() {
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
     const int inRow = centresShortRow ? std::min(columns, count - row * columns) : columns;
-    const Vec2 place = Vec2(i % columns, row) + Vec2(1 - inRow, 1) / 2.f;
+    const Vec2 place = PlaceOf(i, columns) + Vec2(1 - inRow, 1) / 2.f;
     cells[i]->localPosition = Vec3(place * cellSize, 0);
   }
 }

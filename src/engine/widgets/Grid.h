@@ -14,6 +14,12 @@ class Grid : public Component {
   /// A row that is not full is centred, rather than started at the left.
   bool centresShortRow = false;
 
+  /// The column and the row of a cell.
+  static Vec2 PlaceOf(int index, int columns) {
+    const int row = index / columns;
+    return Vec2(index % columns, row);
+  }
+
   void Reposition();
   /// Child `index`, switched on. A grid that is too short grows by copies of its first child, named by index.
   Object& Cell(int index);

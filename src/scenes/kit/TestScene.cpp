@@ -62,7 +62,8 @@ void ShowLive(Label& label, const std::string& node) {
 void BuildDatabasePanel(const Area& panel) {
   TestDatabase& database = panel.Add<TestDatabase>();
   for (int i = 0; const auto& [key, click] : kButtons) {
-    const Rect box{226.f * static_cast<float>(i % 3), 74.f * static_cast<float>(i / 3), 220, 68};
+    const Vec2 corner = Grid::PlaceOf(i, 3) * Vec2(226, 74);
+    const Rect box{corner.x, corner.y, 220, 68};
     TextButton(panel, key, box, click == &TestDatabase::OnClickRemove ? kDangerButton : kBuyButton, KitText(key),
                Do(database, click));
     ++i;
@@ -82,8 +83,8 @@ void BuildReveal(const Area& cards) {
                                      {.tint = kRed, .shine = kCream.WithAlpha(0.2f)},
                                      {.tint = kEmber, .shine = kCream.WithAlpha(0.4f)}}};
   for (int i = 0; i < kCards; ++i) {
-    const Area card =
-        cards.Child("card", {84.5f * static_cast<float>(i % 8), 84.f * static_cast<float>(i / 8), 80, 80});
+    const Vec2 corner = Grid::PlaceOf(i, 8) * Vec2(84.5f, 84);
+    const Area card = cards.Child("card", {corner.x, corner.y, 80, 80});
     card.Hide().Add<PopIn>();
     const Area face = card.Child("face", card.Whole());
     face.Image("frame", face.Whole(), "panel_card");

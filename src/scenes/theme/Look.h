@@ -36,6 +36,12 @@ struct Type {
   Align verticalAlign = Align::Centre;
   bool wraps = false;
 
+  template <class T>
+  constexpr Type With(T Type::*field, T value) const {
+    Type changed = *this;
+    changed.*field = value;
+    return changed;
+  }
   constexpr Type Sized(float pixels) const { return With(&Type::size, pixels); }
   constexpr Type In(Color ink) const { return With(&Type::color, ink); }
   constexpr Type Outlined(float pixels = 3) const { return With(&Type::outline, pixels); }
@@ -43,13 +49,6 @@ struct Type {
   constexpr Type Right() const { return With(&Type::align, Align::End); }
   constexpr Type Top() const { return With(&Type::verticalAlign, Align::Start); }
   constexpr Type Wrapped() const { return With(&Type::wraps, true); }
-
-  template <class T>
-  constexpr Type With(T Type::*field, T value) const {
-    Type changed = *this;
-    changed.*field = value;
-    return changed;
-  }
 };
 
 inline constexpr Type kTitle{32, kCream, 3.5f};

@@ -66,7 +66,7 @@ TEST_F(RendererTest, BatchingNeverChangesWhatIsOnTop) {
   DrawList list;
   for (int i = 0; i < 400; ++i) {
     const int page = below(3), x = below(600), y = below(1100), width = 1 + below(100), height = 1 + below(100);
-    list.push_back(Quad(page, Rect(x, y, width, height)));
+    list.push_back(Quad(page, Rect::Around(Vec2(x, y) + Vec2(width, height) / 2.f, Vec2(width, height))));
     for (int row = y; row < y + height; ++row)
       std::fill_n(&expected.At(x, row), width, std::array{kRed, kGreen, kBlue}[page]);
   }

@@ -25,7 +25,7 @@ bool IsDropped(const Element& element, const std::string& name) {
 }
 
 std::string TransformOf(const Element& element) {
-  const std::string transform = element.Attribute("transform");
+  std::string transform = element.Attribute("transform");
   if (element.tag != "use" || !(element.attributes.contains("x") || element.attributes.contains("y"))) return transform;
   return fmt::format("{} translate({} {})", transform, element.Attribute("x", "0"), element.Attribute("y", "0"));
 }
@@ -50,7 +50,7 @@ std::string Composer::Write(const Element& element, const Scope& outer) {
   scope.handedTransform = dissolves ? transform : "";
   scope.inClipPath |= element.tag == "clipPath";
 
-  const std::string inner = element.tag == "use" ? WriteUsed(element, scope) : WriteChildren(element, scope);
+  std::string inner = element.tag == "use" ? WriteUsed(element, scope) : WriteChildren(element, scope);
   if (dissolves) return inner;
   return fmt::format("<{0}{1}{2}>{3}</{0}>", BecomesGroup(element) ? "g" : element.tag, WriteAttributes(element, scope),
                      transform.empty() ? "" : " transform=\"" + transform + '"', inner);

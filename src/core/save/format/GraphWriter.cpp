@@ -105,7 +105,7 @@ class GraphWriter {
       members.push_back({MemberName<T>(name), Declared::Of(field)});
     });
     stream_.BeginInstance(id, Declared::Of(record), members);
-    ForEachField(record, [this](std::string_view, const auto& field) { Write(field); });
+    ForEachField(record, [&](std::string_view, const auto& field) { Write(field); });
   }
 
   template <class Element>

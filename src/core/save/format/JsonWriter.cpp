@@ -67,7 +67,7 @@ class JsonWriter {
   template <Record T>
   void Write(const T& record) {
     json_ += '{';
-    ForEachField(record, [this](std::string_view name, const auto& field) { Member(name, field); });
+    ForEachField(record, [&](std::string_view name, const auto& field) { Member(name, field); });
     Close('}');
   }
 

@@ -54,7 +54,8 @@ void BuildCards(const Area& stage, DrawWindow& draw, Color light) {
   constexpr int kColumns = 4;
   constexpr Vec2 kCard(138, 182), kStep(149, 191), kFirst(17, 13);
   for (int i = 0; i < DrawWindow::kBatchSize; ++i) {
-    const Rect box{kFirst.x + kStep.x * (i % kColumns), kFirst.y + kStep.y * (i / kColumns), kCard.x, kCard.y};
+    const Vec2 corner = kFirst + kStep * Grid::PlaceOf(i, kColumns);
+    const Rect box{corner.x, corner.y, kCard.x, kCard.y};
     draw.tenGacha.emplace_back(BuildCard(stage.Child("card_" + std::to_string(i), box)));
   }
 }
