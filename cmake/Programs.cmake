@@ -20,4 +20,18 @@ ember_program(emberhost FOLDERS src/app LINKS scenes platform)
 ember_program(drive FOLDERS tools/drive LINKS harness)
 ember_program(bot FOLDERS tools/bot LINKS harness)
 ember_program(monkey FOLDERS tools/monkey LINKS harness)
-ember_program(bench FOLDERS tools/bench LINKS harness test_support benchmark::benchmark_main)
+
+file(GLOB benchmarks CONFIGURE_DEPENDS tools/bench/*.cpp)
+add_executable(bench ${benchmarks})
+target_link_libraries(bench PRIVATE harness test_support benchmark::benchmark_main)
+add_dependencies(bench art data sound)
+
+# What tools/bench/window/run needs beside the game and drive.
+add_executable(blank_window tools/bench/window/BlankWindow.cpp)
+target_link_libraries(blank_window PRIVATE -Wl,--no-as-needed fmt::fmt PkgConfig::SDL PkgConfig::PNG PkgConfig::CURL
+                                           PkgConfig::FONTS PkgConfig::GMP PkgConfig::CRYPTO)
+add_library(frame_probe MODULE tools/bench/window/FrameProbe.cpp)
+target_link_libraries(frame_probe PRIVATE PkgConfig::SDL ${CMAKE_DL_LIBS})
+add_executable(late_save tools/bench/window/LateSave.cpp)
+target_link_libraries(late_save PRIVATE harness)
+add_custom_target(window_bench DEPENDS blank_window frame_probe late_save emberhost drive)

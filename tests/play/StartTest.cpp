@@ -35,6 +35,11 @@ TEST_F(StartTest, ThePrologueIsToldOnceAndSkippingGivesTheTypedText) {
 
   Restart();
   TapOn("start");
+  Wait(0.1);
+  EXPECT_EQ(scenes().ActiveName(), "mainSc");
+
+  Restart();
+  TapOn("guest");
   EXPECT_TRUE(Reaches("loadingSc"));
   EXPECT_TRUE(Reaches("mainSc"));
 }

@@ -4,6 +4,7 @@
 #include "engine/rig/Rig.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Sprite.h"
+#include "platform/desktop/launch/Device.h"
 
 namespace ember {
 namespace {
@@ -17,7 +18,7 @@ class Walker : public Component {
 // 600 active objects, 40 of them walking rigs, among as many switched-off ones as the argument says.
 void StepWithoutDrawing(benchmark::State& state) {
   constexpr int kActive = 600, kRigs = 40;
-  Engine engine({.assetDir = "assets"});
+  Engine engine({.assetDir = AssetDirBesideProgram()});
   for (int i = 0; i < kActive + state.range(0); ++i) {
     Object& object = world().Root().AddChild("object");
     object.Add<Sprite>();

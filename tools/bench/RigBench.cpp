@@ -3,6 +3,7 @@
 #include "engine/data/Resources.h"
 #include "engine/rig/Playhead.h"
 #include "engine/rig/RigData.h"
+#include "platform/desktop/launch/Device.h"
 
 namespace ember {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 struct WalkingSoldier {
-  Resources resources{"assets"};
+  Resources resources{AssetDirBesideProgram()};
   RigData rig{resources, "soldier"};
   const RigData::Animation& walk = *rig.FindAnimation("36_sol_walk");
 };

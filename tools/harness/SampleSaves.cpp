@@ -168,4 +168,10 @@ void MakeLateGame(Player& save) {
   save.baseData.isReviewConfirm = true;
 }
 
+void MakeUndisturbedLateGame(Player& save) {
+  MakeLateGame(save);
+  save.P_Store.isPurchasedAds = true;
+  for (auto& [number, sword] : save.dic_Sword) sword.lv = std::max(sword.lv, 1);
+}
+
 }  // namespace ember

@@ -19,5 +19,7 @@ void MakeMiddleGame(Player& save);
 /// Weeks in: everything is open and owned, the board is full, amounts have 30 digits, and every capped track and every
 /// dungeon stands just below its top.
 void MakeLateGame(Player& save);
+/// The same, where neither an ad nor the notice of a new sword comes between a script's taps.
+void MakeUndisturbedLateGame(Player& save);
 
 }  // namespace ember

@@ -40,7 +40,7 @@ void Atlas::ReadIndex(const std::string& stem) {
   const int firstPage = PageCount();
   int pages = 0;
   index >> pages;
-  for (int i = 0; i < pages; ++i) pageFiles_.push_back(stem + "-" + std::to_string(i) + ".png");
+  for (int i = 0; i < pages; ++i) pageFiles_.push_back(stem + "/" + std::to_string(i) + ".png");
   for (Picture picture; index >> picture;) {
     picture.page += firstPage;
     if (!pictures_.emplace(picture.name, picture).second) LogError("two atlases hold the sprite " + picture.name);

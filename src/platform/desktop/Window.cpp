@@ -41,6 +41,8 @@ Window::Window() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL would ask for a depth buffer, which nothing here uses.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const Vec2 desktop = DesktopSize();
   const glm::ivec2 size = LargestPictureIn(desktop);
   // Hidden at first, because making the renderer may make the window anew.

@@ -96,13 +96,17 @@ void BuildTitle(const Area& screen, DataManager& manager) {
   manager.lb_Tit = screen.Text("name", screen.Centred(130, 660, 140), kTitle.Sized(108).In(kEmber).Outlined(9));
   Caption(screen.Text("tagline", screen.Centred(272, 600, 44), kCaption.Sized(30)), "tagline");
 
-  const Area pulse = screen.Child("call", screen.Centred(1030, 380, 104));
+  const Area pulse = screen.Child("call", screen.Centred(1024, 380, 104));
   pulse.Add<Pulse>(0.02f, 1.6f);
   const ButtonParts start =
-      TextButton(pulse, "start", pulse.Whole(), kMainButton, {}, Do(manager, &DataManager::StartGuest));
+      TextButton(pulse, "start", pulse.Whole(), kMainButton, {}, Do(manager, &DataManager::StartData));
   start.caption->style.fontSize = 42;
   Caption(*start.caption, "start");
   manager.coll = start.button;
+
+  const ButtonParts guest = TextButton(screen, "guest", screen.Centred(1148, 230, 56), kIdleButton, {},
+                                       Do(manager, &DataManager::StartGuest));
+  Caption(*guest.caption, "guest");
 
   const ButtonParts privacy =
       TextButton(screen, "privacy", {20, 1204, 230, 58}, kPlainButton, {}, Do(manager, &DataManager::GoToConfi));

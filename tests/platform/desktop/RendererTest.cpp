@@ -11,7 +11,13 @@ namespace ember {
 namespace {
 
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kPaper{255, 255, 255, 255};
-enum Page { kRedPage, kGreenPage, kBluePage, kRedThenBluePage, kPages };
+/// The first four are too tall to share a texture. The tiles after them are more than the shared one holds.
+enum Page { kRedPage, kGreenPage, kBluePage, kRedThenBluePage, kFirstTile };
+constexpr int kTall = PageCache::kLargestShared + 1, kTile = PageCache::kLargestShared;
+constexpr int kSlots = Renderer::kTextureSize.x / kTile * ((Renderer::kTextureSize.y - Renderer::kGlyphRows) / kTile);
+constexpr int kTiles = kSlots + 4;
+
+Rgba TileColor(int tile) { return {static_cast<std::uint8_t>(tile), 100, 0, 255}; }
 
 DrawItem Quad(int page, Rect box, Color color = kWhite, Blend blend = Blend::Normal) {
   const DrawQuad quad{page,
@@ -28,15 +34,17 @@ DrawItem Text(const std::vector<Glyph>& glyphs, float size, float outline = 0) {
 class RendererTest : public EngineTest {
  protected:
   std::string WriteAtlas() const {
-    temp.Write("atlas/test.index", std::to_string(kPages));
-    Image halves(2, 1, kRed);
-    halves.At(1, 0) = kBlue;
+    temp.Write("atlas/test.index", std::to_string(kFirstTile + kTiles));
+    std::filesystem::create_directory(temp / "atlas/test");
+    Image halves(2, kTall, kRed);
+    for (int y = 0; y < kTall; ++y) halves.At(1, y) = kBlue;
     int page = 0;
-    for (const Image& image : {Image(1, 1, kRed), Image(1, 1, kGreen), Image(1, 1, kBlue), halves}) {
-      image.SavePng(temp.Path() + "/atlas/test-" + std::to_string(page++) + ".png");
+    for (const Image& image : {Image(1, kTall, kRed), Image(1, kTall, kGreen), Image(1, kTall, kBlue), halves}) {
+      image.SavePng(PageFile(page++));
     }
     return temp.Path();
   }
+  std::string PageFile(int page) const { return temp / ("atlas/test/" + std::to_string(page) + ".png"); }
   Rgba At(int x, int y) const { return canvas.image().At(x, y); }
   long Count(Rgba color) const { return std::ranges::count(canvas.image().pixels, color); }
 
@@ -100,15 +108,30 @@ TEST_F(RendererTest, AWideCanvasGetsBarsThatNothingSpillsOnto) {
 }
 
 TEST_F(RendererTest, APageIsKeptWhileInUseAndDroppedAfterwards) {
-  PageCache pages(canvas, atlas);
-  EXPECT_TRUE(pages.Use(kRedPage) && pages.Use(kBluePage));
+  const DrawItem red = Quad(kRedPage, {0, 0, 9, 9}), blue = Quad(kBluePage, {9, 0, 9, 9});
+  EXPECT_EQ(renderer.Draw({red, blue}), 2);
   std::filesystem::remove_all(temp.Path() + "/atlas");
-  for (int frame = 0; frame < PageCache::kIdleFrames; ++frame) {
-    ASSERT_TRUE(pages.Use(kRedPage));
-    pages.EndFrame();
-  }
-  EXPECT_FALSE(pages.Use(kBluePage) || pages.Use(kBluePage));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("test-2.png")));
+  for (int frame = 0; frame < PageCache::kIdleFrames; ++frame) ASSERT_EQ(renderer.Draw({red}), 1);
+  EXPECT_EQ(renderer.Draw({red, blue, blue}), 1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("test/2.png")));
+}
+
+TEST_F(RendererTest, SmallPagesShareOneDrawCallAndGiveWayOnlyWhenIdle) {
+  for (int tile = 0; tile < kTiles; ++tile) Image(kTile, kTile, TileColor(tile)).SavePng(PageFile(kFirstTile + tile));
+  SoftwareCanvas small(72, 128);
+  Renderer onSmall(small, atlas, font);
+  const auto draw = [&](int first, int end) {
+    DrawList list;
+    for (int tile = first; tile < end; ++tile) list.push_back(Quad(kFirstTile + tile, Rect(0, tile * 30, 30, 30)));
+    const int calls = onSmall.Draw(list);
+    for (int tile = first; tile < end; ++tile) EXPECT_EQ(small.image().At(1, tile * 3 + 1), TileColor(tile)) << tile;
+    return calls;
+  };
+  EXPECT_EQ(draw(0, kSlots), 1);
+  EXPECT_EQ(draw(0, kSlots + 2), 3);
+  for (int frame = 0; frame < PageCache::kIdleFrames; ++frame) draw(4, kSlots);
+  EXPECT_EQ(draw(4, kTiles), 1);
+  EXPECT_EQ(draw(0, kTiles), 5) << "those that gave way are read anew";
 }
 
 TEST_F(RendererTest, EveryScriptIsDrawnInsideItsOutline) {

@@ -15,7 +15,9 @@
 namespace ember::art {
 namespace {
 
-constexpr int kPadding = 2;
+/// Keeps filtering from reaching a neighbour, once the game has put many pages on one texture.
+constexpr int kPadding = 1;
+constexpr int kLargestPage = 2048;
 constexpr char kDefaultScale[] = "1.5";
 
 /// A symbol's attribute, or else its sheet's.
@@ -34,7 +36,7 @@ std::array<float, 4> FourNumbers(const std::string& text, const std::string& mea
 
 int Texels(float length, float scale) {
   const int texels = static_cast<int>(std::ceil(length * scale));
-  if (texels < 1 || texels > Packer::kPageSize - 2 * kPadding) throw Error("its box is empty, or too large for a page");
+  if (texels < 1 || texels > kLargestPage - 2 * kPadding) throw Error("its box is empty, or too large for a page");
   return texels;
 }
 
@@ -86,49 +88,32 @@ const AtlasBaker::Cell& AtlasBaker::CellFor(const std::string& svg, int width, i
   Bitmap bitmap = Bitmap::Render(svg, width, height);
   bitmap.Bleed();
   const Area ink = trimmed ? bitmap.Ink() : Area{0, 0, width, height};
-  return cells_.emplace(key, Cell{std::move(bitmap), ink}).first->second;
+  return cells_.emplace(key, Cell{std::move(bitmap), ink, cells_.size()}).first->second;
 }
 
-std::vector<Bitmap> AtlasBaker::Pack() {
-  std::vector<Cell*> cells;
-  for (auto& [key, cell] : cells_) cells.push_back(&cell);
-  std::ranges::stable_sort(cells, std::greater(), [](const Cell* cell) { return cell->ink.height; });
-
-  Packer packer;
-  for (Cell* cell : cells) {
-    const Packer::Place corner = packer.Add(cell->ink.width + 2 * kPadding, cell->ink.height + 2 * kPadding);
-    cell->place = {corner.page, corner.x + kPadding, corner.y + kPadding};
-  }
-  std::vector<Bitmap> pages;
-  for (const Area used : packer.pages()) pages.emplace_back(used.width, used.height);
-  for (const Cell* cell : cells) {
-    if (cell->ink.width > 0)
-      pages[cell->place.page].Stamp(cell->bitmap, cell->ink, cell->place.x, cell->place.y, kPadding);
-  }
-  return pages;
-}
-
-std::string AtlasBaker::IndexLine(const std::string& name, const Sprite& sprite, const std::vector<Bitmap>& pages) {
-  const auto& [bitmap, ink, place] = *sprite.cell;
-  const float pageWidth = pages[place.page].width(), pageHeight = pages[place.page].height();
-  const std::array uv{place.x / pageWidth, place.y / pageHeight, (place.x + ink.width) / pageWidth,
-                      (place.y + ink.height) / pageHeight};
+std::string AtlasBaker::IndexLine(const std::string& name, const Sprite& sprite) {
+  const auto& [bitmap, ink, page] = *sprite.cell;
+  const float pageWidth = ink.width + 2 * kPadding, pageHeight = ink.height + 2 * kPadding;
+  const std::array uv{kPadding / pageWidth, kPadding / pageHeight, (kPadding + ink.width) / pageWidth,
+                      (kPadding + ink.height) / pageHeight};
   const float across = sprite.box[2] / bitmap.width(), down = sprite.box[3] / bitmap.height();
   const std::array quad{sprite.box[0] + ink.x * across, sprite.box[1] + ink.y * down, ink.width * across,
                         ink.height * down};
-  return fmt::format("{} {} {} {} {} {}\n", name, place.page, fmt::join(uv, " "), fmt::join(sprite.box, " "),
+  return fmt::format("{} {} {} {} {} {}\n", name, page, fmt::join(uv, " "), fmt::join(sprite.box, " "),
                      fmt::join(quad, " "), fmt::join(sprite.slice, " "));
 }
 
-void AtlasBaker::Save(const std::string& folder, const std::string& name) {
-  std::filesystem::create_directories(folder);
-  const std::vector<Bitmap> pages = Pack();
-  for (std::size_t i = 0; i < pages.size(); ++i) pages[i].SavePng(fmt::format("{}/{}-{}.png", folder, name, i));
+void AtlasBaker::Save(const std::string& folder, const std::string& name) const {
+  const std::string pages = folder + "/" + name;
+  std::filesystem::remove_all(pages);
+  std::filesystem::create_directories(pages);
+  for (const auto& [key, cell] : cells_)
+    cell.bitmap.Cut(cell.ink, kPadding).SavePng(fmt::format("{}/{}.png", pages, cell.page));
 
   const std::string file = fmt::format("{}/{}.index", folder, name);
   std::ofstream index(file);
-  index << pages.size() << '\n';
-  for (const auto& [spriteName, sprite] : sprites_) index << IndexLine(spriteName, sprite, pages);
+  index << cells_.size() << '\n';
+  for (const auto& [spriteName, sprite] : sprites_) index << IndexLine(spriteName, sprite);
   if (!index.flush()) throw Error("cannot write " + file);
 }
 

@@ -3,9 +3,8 @@
 #include <array>
 #include <map>
 #include <string>
-#include <vector>
 
-#include "baker/art/Packer.h"
+#include "baker/art/Bitmap.h"
 #include "baker/art/Sources.h"
 
 namespace ember::art {
@@ -16,15 +15,15 @@ class AtlasBaker {
   /// Throws an Error that names the file and the symbol when one cannot be drawn.
   explicit AtlasBaker(const Sources& sources);
 
-  /// Writes `<name>.index` and `<name>-<page>.png`.
-  void Save(const std::string& folder, const std::string& name);
+  /// Writes `<name>.index` and `<name>/<page>.png`.
+  void Save(const std::string& folder, const std::string& name) const;
 
  private:
-  /// Pixels on a page, shared by all sprites that come out alike.
+  /// The pixels of one page, shared by all sprites that come out alike.
   struct Cell {
     Bitmap bitmap;
     Area ink;
-    Packer::Place place;
+    std::size_t page;
   };
 
   struct Sprite {
@@ -36,8 +35,7 @@ class AtlasBaker {
   void AddSymbol(const Sources::Symbol& symbol);
   void AddSprite(const Sources::Symbol& symbol, const Variables& variables);
   const Cell& CellFor(const std::string& svg, int width, int height, bool trimmed);
-  std::vector<Bitmap> Pack();
-  static std::string IndexLine(const std::string& name, const Sprite& sprite, const std::vector<Bitmap>& pages);
+  static std::string IndexLine(const std::string& name, const Sprite& sprite);
 
   const Sources& sources_;
   std::map<std::string, Cell> cells_;

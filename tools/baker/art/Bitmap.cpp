@@ -74,12 +74,13 @@ void Bitmap::Bleed() {
   }
 }
 
-void Bitmap::Stamp(const Bitmap& source, Area area, int x, int y, int padding) {
-  for (int row = -padding; row < area.height + padding; ++row) {
-    for (int column = -padding; column < area.width + padding; ++column) {
-      At(x + column, y + row) = source.Clamped(area, column, row);
-    }
+Bitmap Bitmap::Cut(Area area, int padding) const {
+  Bitmap cut(area.width + 2 * padding, area.height + 2 * padding);
+  if (area.width == 0) return cut;
+  for (int y = 0; y < cut.height_; ++y) {
+    for (int x = 0; x < cut.width_; ++x) cut.At(x, y) = Clamped(area, x - padding, y - padding);
   }
+  return cut;
 }
 
 const Bitmap::Pixel& Bitmap::Clamped(Area area, int x, int y) const {

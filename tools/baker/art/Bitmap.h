@@ -30,8 +30,8 @@ class Bitmap {
   Area Ink() const;
   /// Gives clear pixels the colour of a neighbour that shows, so that filtering draws no dark fringe.
   void Bleed();
-  /// Copies an area of `source` to (x, y), and repeats its edge pixels `padding` times outwards.
-  void Stamp(const Bitmap& source, Area area, int x, int y, int padding);
+  /// A copy of an area, whose edge pixels are repeated `padding` times outwards.
+  Bitmap Cut(Area area, int padding) const;
   void SavePng(const std::string& file) const;
 
  private:

@@ -4,10 +4,11 @@
 
 #include "platform/desktop/render/Canvas.h"
 #include "platform/desktop/render/Font.h"
+#include "platform/desktop/render/Sheet.h"
 
 namespace ember {
 
-/// The glyphs in use, on one texture that is emptied when it runs over.
+/// The glyphs in use, on a sheet that is emptied when it runs over.
 class GlyphCache {
  public:
   struct Key {
@@ -24,9 +25,9 @@ class GlyphCache {
     Rect uvs;
   };
 
-  GlyphCache(Canvas& canvas, Font& font);
+  GlyphCache(Canvas& canvas, Font& font, Sheet sheet) : canvas_(canvas), font_(font), sheet_(std::move(sheet)) {}
 
-  const Texture& texture() const { return *texture_; }
+  const Texture& texture() const { return sheet_.texture(); }
   const Entry& Get(const Key& key);
   /// A glyph found no room.
   bool IsFull() const { return isFull_; }
@@ -35,24 +36,14 @@ class GlyphCache {
   void EndFrame() { ++framesSinceClear_; }
 
  private:
-  static constexpr int kFirstSide = 1024;
-  static constexpr int kLargestSide = 2048;
-
-  /// A row of the texture, filled from the left with glyphs of about one height.
-  struct Shelf {
-    int y = 0, used = kLargestSide;
-  };
-
   Entry Store(const Font::Raster& raster);
 
   Canvas& canvas_;
   Font& font_;
-  int side_ = kFirstSide;
-  std::unique_ptr<Texture> texture_;
+  Sheet sheet_;
+  /// Takes over from the first sheet when that proves too small.
+  std::unique_ptr<Texture> ownTexture_;
   std::map<Key, Entry> entries_;
-  /// By height.
-  std::map<int, Shelf> openShelves_;
-  int usedHeight_ = 0;
   std::int64_t framesSinceClear_ = 0;
   bool isFull_ = false;
 };

@@ -19,12 +19,12 @@ Affine FitScreenInto(Vec2 area) {
 }
 
 Renderer::Renderer(Canvas& canvas, const Atlas& atlas, Font& font)
-    : canvas_(canvas), pages_(canvas, atlas), glyphs_(canvas, font) {}
+    : canvas_(canvas),
+      texture_(canvas.NewTexture(kTextureSize.x, kTextureSize.y)),
+      pages_(canvas, atlas, Sheet(*texture_, kTextureSize, kGlyphRows, kTextureSize.y)),
+      glyphs_(canvas, font, Sheet(*texture_, kTextureSize, 0, kGlyphRows)) {}
 
 int Renderer::Draw(const DrawList& list) {
-  for (const DrawItem& item : list) {
-    if (!item.text.glyphs) pages_.Expect(item.quad.page);
-  }
   Gather(list);
   if (glyphs_.IsFull()) {
     glyphs_.Clear();
@@ -55,12 +55,13 @@ void Renderer::Gather(const DrawList& list) {
 }
 
 void Renderer::GatherQuad(const DrawItem& item, const Affine& toCanvas) {
-  const Texture* page = pages_.Use(item.quad.page);
-  if (!page) return;
-  std::array<Vec2, 4> corners = item.quad.corners;
+  const PageCache::Place& page = pages_.Use(item.quad.page);
+  if (!page.texture) return;
+  std::array<Vec2, 4> corners = item.quad.corners, uvs = item.quad.uvs;
   for (Vec2& corner : corners) corner = toCanvas * corner;
-  batcher_.BeginItem(*page, item.quad.blend, item.bounds, item.clip);
-  batcher_.AddQuad(corners, item.quad.uvs, item.color);
+  for (Vec2& uv : uvs) uv = Vec2(page.uvs.x, page.uvs.y) + uv * page.uvs.Size();
+  batcher_.BeginItem(*page.texture, item.quad.blend, item.bounds, item.clip);
+  batcher_.AddQuad(corners, uvs, item.color);
 }
 
 }  // namespace ember

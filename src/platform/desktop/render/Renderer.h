@@ -12,6 +12,10 @@ Affine FitScreenInto(Vec2 area);
 /// Draws the engine's draw lists on a canvas, with bars where the picture does not fill it.
 class Renderer {
  public:
+  /// Glyphs and pictures lie on one texture, the glyphs in its top rows, so that a label does not end a draw call.
+  static constexpr glm::ivec2 kTextureSize{2048, 4096};
+  static constexpr int kGlyphRows = 768;
+
   Renderer(Canvas& canvas, const Atlas& atlas, Font& font);
 
   /// Answers the number of draw calls that it took.
@@ -22,6 +26,7 @@ class Renderer {
   void GatherQuad(const DrawItem& item, const Affine& toCanvas);
 
   Canvas& canvas_;
+  std::unique_ptr<Texture> texture_;
   PageCache pages_;
   GlyphCache glyphs_;
   Batcher batcher_;
