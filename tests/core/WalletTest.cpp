@@ -89,10 +89,11 @@ TEST_F(WalletTest, OnlyANewSoldierJoinsButEveryCopyIsACard) {
   EXPECT_THROW(data().AddSoldier(37), Error);
 }
 
-TEST_F(WalletTest, ARuneGradeCountsOnce) {
+TEST_F(WalletTest, ARuneCountsAtOnceAndItsGradeOnlyOnce) {
   for (const int number : {13, 14, 14}) data().AddRune(number);
   const Rune &a = player().List_Rune[13], &b = player().List_Rune[14];
   const auto sum = [](float x, float y) { return std::to_string(static_cast<int>(x + y)); };
+  EXPECT_EQ(data().runePower, Lib::PlusBiginteger(a.power, b.power));
   EXPECT_THAT(data().GetAllStatOfRune(),
               ElementsAre(Lib::PlusBiginteger(a.power, b.power), Lib::PlusBiginteger(a.hp, b.hp),
                           sum(a.atkspeed, b.atkspeed), sum(a.movespeed, b.movespeed)));

@@ -63,6 +63,8 @@ void Grants::AddRune(int num) {
   Rune& rune = record_.List_Rune[num];
   ++rune.number;
   rune.isOpend = true;
+  // A package, or a draw left by the back key, does not lead to the rune panel that would do this.
+  GetAllStatOfRune();
 }
 
 std::array<std::string, 4> Grants::GetAllStatOfRune() {
