@@ -10,6 +10,7 @@
 #include "economy/ProductionManager.h"
 #include "engine/Engine.h"
 #include "engine/data/Resources.h"
+#include "harness/NoCanvas.h"
 #include "harness/SampleSaves.h"
 #include "harness/TapOn.h"
 #include "platform/desktop/render/Font.h"
@@ -21,18 +22,6 @@ namespace {
 constexpr std::size_t kFullSquad = 12;
 /// The forge burns for 30 s.
 constexpr int kFrames = 25 * 60;
-
-/// Takes what a window would, and draws nothing.
-class NoCanvas : public Canvas {
-  struct NoTexture : Texture {
-    void Write(int, int, const Image&) override {}
-  };
-
-  Vec2 Size() const override { return kScreen.Size(); }
-  std::unique_ptr<Texture> NewTexture(int, int) override { return std::make_unique<NoTexture>(); }
-  void Clear(Rgba) override {}
-  void Draw(const Batch&) override {}
-};
 
 /// The processor time that one kind of work took in each frame.
 class Laps {

@@ -70,7 +70,7 @@ void Monkey::Act() {
 }
 
 void Monkey::Check() {
-  if (OneIn(kActionsPerDrawing)) driver_.engine().Draw();
+  if (OneIn(kActionsPerDrawing)) viewer_.Draw(driver_.engine());
   for (const std::string& line : driver_.TakeErrors()) {
     // The one failure of a service that the game is meant to log.
     Require(line.starts_with("the database refused"), "error line: " + line);

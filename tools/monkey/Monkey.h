@@ -6,6 +6,7 @@
 #include "engine/base/Chance.h"
 #include "harness/Driver.h"
 #include "monkey/Trail.h"
+#include "monkey/Viewer.h"
 
 namespace ember {
 
@@ -65,6 +66,7 @@ class Monkey {
   Driver& driver_;
   Chance dice_;
   Trail& trail_;
+  Viewer viewer_{kScreen.Size() * dice_.Float(0.5f, 1.7f)};
   std::map<std::string, int> picks_;
   /// At the last pick.
   std::set<std::string> inReach_;
