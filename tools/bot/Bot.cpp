@@ -29,9 +29,10 @@ SaveFile FileIn(const std::string& dataDir) { return SaveFile(dataDir, Setting("
 
 }  // namespace
 
-Bot::Bot(const Options& options, std::ostream& out) : options_(options), driver_(options, SetDate), report_(out) {
+Bot::Bot(const Options& options, bool resumes, std::ostream& out)
+    : options_(options), driver_(options, SetDate), report_(out) {
   const SaveFile file = FileIn(options.dataDir);
-  if (file.Exists() || file.OlderExists()) throw Error(options.dataDir + " already holds a save");
+  if (!resumes && (file.Exists() || file.OlderExists())) throw Error(options.dataDir + " already holds a save");
 }
 
 void Bot::Play(double hours) {

@@ -11,8 +11,8 @@ namespace ember {
 /// A sensible player of a new game, who never takes the store's gem packs or packages.
 class Bot {
  public:
-  /// The data directory must hold no save.
-  Bot(const Options& options, std::ostream& out);
+  /// The data directory must hold no save, unless the bot is to play on from it.
+  Bot(const Options& options, bool resumes, std::ostream& out);
 
   /// Plays, quits, and checks that the game would accept the save.
   void Play(double hours);

@@ -23,7 +23,7 @@ void FollowTutorial(Navigator& way) {
 void PlayOpening(Navigator& way) {
   way.hands.Await([] { return Showing("title/start") && !Showing("loading/spinner"); }, kLongestOpening);
   way.hands.Tap("title/start");
-  while (!TutorialCon::HasEnded()) {
+  while (scenes().ActiveName() != "mainSc" || !TutorialCon::HasEnded()) {
     if (PlayTime() > kLongestOpening) throw Error("the opening does not end");
     scenes().ActiveName() == "mainSc" ? FollowTutorial(way) : TapOrRest(way.hands, "prologue/next");
   }
