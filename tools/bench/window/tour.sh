@@ -1,5 +1,7 @@
 # The way through the game that `run` takes. A copy of the game without a window goes along, and tells where to click.
 
+fights=0
+
 # begin_rehearsal DATA-DIR
 begin_rehearsal() {
   cp -r "$1" "$1-rehearsal"
@@ -56,14 +58,15 @@ visit_every_menu() {
   done
 }
 
-# fight CONTROL
+# fight CONTROL: the squad wins some fights within seconds, and leaves the others by the door.
 fight() {
   tap "$1"
   tap_if_there yesPop/yes
-  pause 4
-  [[ -z ${SHOTS:-} ]] || import -window root "$SHOTS/${1//\//-}.png"
-  tap side/door
-  tap yesPop/yes
+  pause 1.5
+  [[ -z ${SHOTS:-} ]] || import -window root "$SHOTS/$((++fights)).png"
+  pause 6
+  tap_if_there side/door
+  tap_if_there yesPop/yes
   pause 3
   tap_if_there '(reward|conPop)/ok'
 }
