@@ -17,35 +17,52 @@ constexpr int kAnyChannel = -1;
 
 void LogUnreadable(const std::string& file) { LogError("cannot play " + file + ": " + Mix_GetError()); }
 
-}  // namespace
-
-MixerSpeaker::MixerSpeaker() {
-  const QuietStderr quiet;
-  isOpen_ = audio_.IsUp() && Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kBufferSamples) == 0;
-  if (isOpen_) Mix_AllocateChannels(kChannels);
+void Limit(void* limiter, Uint8* mix, int bytes) {
+  static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
 }
 
+}  // namespace
+
+MixerSpeaker::MixerSpeaker() { Open(); }
+
 MixerSpeaker::~MixerSpeaker() {
-  if (!isOpen_) return;
-  track_.reset();
-  effects_.clear();
-  Mix_CloseAudio();
+  Close();
   Mix_Quit();
+}
+
+void MixerSpeaker::Open() {
+  const QuietStderr quiet;
+  isOpen_ = audio_.IsUp() && Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kBufferSamples) == 0;
+  if (!isOpen_) return;
+  Mix_AllocateChannels(kChannels);
+  Mix_SetPostMix(Limit, &limiter_);
+}
+
+void MixerSpeaker::Close() {
+  if (!std::exchange(isOpen_, false)) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  music_.reset();
+  effects_.clear();
+  channelVoices_.fill(kNoVoice);
+  Mix_CloseAudio();
 }
 
 Speaker::Voice MixerSpeaker::Play(const SoundClip& clip, float volume, bool loops) {
   if (!isOpen_) return kNoVoice;
   const auto level = static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
   const int repeats = loops ? kForEver : 0;
-  return clip.file.ends_with(".ogg") ? PlayTrack(clip.file, level, repeats) : PlayEffect(clip.file, level, repeats);
+  if (!clip.file.ends_with(".ogg")) return PlayEffect(clip.file, level, repeats);
+  track_ = {++lastVoice_, clip.file, level, repeats};
+  StartTrack();
+  return track_.voice;
 }
 
-Speaker::Voice MixerSpeaker::PlayTrack(const std::string& file, int volume, int repeats) {
-  track_.reset(Mix_LoadMUS(file.c_str()));
-  Mix_VolumeMusic(volume);
-  const bool plays = track_ && Mix_PlayMusic(track_.get(), repeats) == 0;
-  if (!plays) LogUnreadable(file);
-  return trackVoice_ = plays ? ++lastVoice_ : kNoVoice;
+void MixerSpeaker::StartTrack() {
+  music_.reset(Mix_LoadMUS(track_.file.c_str()));
+  Mix_VolumeMusic(track_.volume);
+  if (music_ && Mix_FadeInMusicPos(music_.get(), track_.repeats, 0, track_.startSeconds) == 0) return;
+  LogUnreadable(track_.file);
+  track_ = {};
 }
 
 Speaker::Voice MixerSpeaker::PlayEffect(const std::string& file, int volume, int repeats) {
@@ -66,29 +83,30 @@ int MixerSpeaker::ChannelOf(Voice voice) const {
 }
 
 void MixerSpeaker::Stop(Voice voice) {
-  if (!IsPlaying(voice)) return;
-  if (voice == trackVoice_) {
-    Mix_HaltMusic();
-  } else {
+  if (voice == track_.voice) {
+    music_.reset();
+    track_ = {};
+  } else if (IsPlaying(voice)) {
     Mix_HaltChannel(ChannelOf(voice));
   }
 }
 
 bool MixerSpeaker::IsPlaying(Voice voice) {
   if (voice == kNoVoice) return false;
-  if (voice == trackVoice_) return Mix_PlayingMusic() != 0;
+  if (voice == track_.voice) return !isOpen_ || Mix_PlayingMusic() != 0;
   const int channel = ChannelOf(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void MixerSpeaker::SetPaused(bool isPaused) {
-  if (!isOpen_ || std::exchange(isPaused_, isPaused) == isPaused) return;
+  if (std::exchange(isPaused_, isPaused) == isPaused) return;
   if (isPaused) {
-    Mix_Pause(kAnyChannel);
-    Mix_PauseMusic();
+    if (!IsPlaying(track_.voice)) track_ = {};
+    if (music_) track_.startSeconds = Mix_GetMusicPosition(music_.get());
+    Close();
   } else {
-    Mix_Resume(kAnyChannel);
-    Mix_ResumeMusic();
+    Open();
+    if (isOpen_ && track_.voice != kNoVoice) StartTrack();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/sound/Speaker.h"
+#include "platform/desktop/Limiter.h"
 #include "platform/desktop/Owned.h"
 #include "platform/desktop/SdlSubsystem.h"
 
@@ -22,11 +23,20 @@ class MixerSpeaker : public Speaker {
   Voice Play(const SoundClip& clip, float volume, bool loops) override;
   void Stop(Voice voice) override;
   bool IsPlaying(Voice voice) override;
-  /// Holds every sound where it is.
+  /// A pause gives the device back, which would else be fed silence all along. Effects end; the track keeps its place.
   void SetPaused(bool isPaused);
 
  private:
-  Voice PlayTrack(const std::string& file, int volume, int repeats);
+  struct Track {
+    Voice voice = kNoVoice;
+    std::string file;
+    int volume = 0, repeats = 0;
+    double startSeconds = 0;
+  };
+
+  void Open();
+  void Close();
+  void StartTrack();
   Voice PlayEffect(const std::string& file, int volume, int repeats);
   /// -1 when the voice has none, or has lost it to another.
   int ChannelOf(Voice voice) const;
@@ -35,8 +45,9 @@ class MixerSpeaker : public Speaker {
   bool isOpen_ = false;
   bool isPaused_ = false;
   Voice lastVoice_ = kNoVoice;
-  Owned<Mix_Music, Mix_FreeMusic> track_;
-  Voice trackVoice_ = kNoVoice;
+  Limiter limiter_;
+  Track track_;
+  Owned<Mix_Music, Mix_FreeMusic> music_;
   std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
   std::array<Voice, kChannels> channelVoices_{};
 };

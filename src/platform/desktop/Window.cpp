@@ -59,6 +59,8 @@ Window::Window() {
 }
 
 void Window::MakeRoomForBorders(Vec2 desktop) {
+  // The window manager tells of them in an event.
+  SDL_PumpEvents();
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0 || top + bottom == 0) return;
   const glm::ivec2 size = LargestPictureIn(desktop - Vec2(left + right, top + bottom));

@@ -31,6 +31,33 @@ TEST_F(MixerSpeakerTest, MixesFiftyEffectsOverOneTrack) {
   EXPECT_TRUE(speaker.IsPlaying(track));
 }
 
+TEST_F(MixerSpeakerTest, APauseGivesTheDeviceBackAndKeepsTheTrack) {
+  UseDriver("dummy");
+  MixerSpeaker speaker;
+  const Speaker::Voice track = speaker.Play(kTrack, 1, true);
+  speaker.SetPaused(true);
+  EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+  speaker.SetPaused(false);
+  EXPECT_TRUE(Mix_PlayingMusic() && speaker.IsPlaying(track));
+  EXPECT_TRUE(speaker.IsPlaying(speaker.Play(kEffect, 1, true)));
+
+  speaker.SetPaused(true);
+  speaker.Stop(track);
+  speaker.SetPaused(false);
+  EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST(Limiter, TurnsAPeakDownWithoutCuttingItAndRecovers) {
+  std::vector<float> mix(44100, 0.5f);
+  mix[1] = -2;
+  mix[2] = 1;
+  Limiter().Apply(mix);
+  EXPECT_EQ(mix.front(), 0.5f);
+  EXPECT_FLOAT_EQ(mix[1], -Limiter::kCeiling);
+  EXPECT_NEAR(mix[2], Limiter::kCeiling / 2, 0.001);
+  EXPECT_EQ(mix.back(), 0.5f);
+}
+
 TEST_F(MixerSpeakerTest, IsSilentWithoutADevice) {
   UseDriver("none such");
   MixerSpeaker speaker;
