@@ -7,6 +7,7 @@ namespace ember {
 namespace {
 
 constexpr int kFailuresOfADeadEnd = 4;
+constexpr double kRetrySeconds = 3;
 
 }  // namespace
 
@@ -17,6 +18,7 @@ void Chore::TendIfDue() {
     failures_ = 0;
     dueAt_ = PlayTime() + interval_;
   } catch (const Error& error) {
+    dueAt_ = PlayTime() + kRetrySeconds;
     if (++failures_ == kFailuresOfADeadEnd) LogError(std::string("dead end in ") + name_ + ": " + error.what());
   }
 }

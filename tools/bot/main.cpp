@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   constexpr int kCannotRun = 2;
+  constexpr double kMostHours = 10'000;
   ember::Options options{
       .dataDir = std::filesystem::temp_directory_path() / ("emberhost-bot-" + std::to_string(getpid())),
       .assetDir = ember::AssetDirBesideProgram(),
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   bool resumes = false;
   CLI::App app("Plays a new game of Emberhost sensibly, and reports its pace in lines of JSON.", "bot");
   app.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
-  app.add_option("--hours", hours, "Of play")->capture_default_str()->check(CLI::PositiveNumber);
+  app.add_option("--hours", hours, "Of play")->capture_default_str()->check(CLI::Range(0.0, kMostHours));
   app.add_option("--data-dir", options.dataDir, "Where to leave the save (default: a new temporary directory)");
   app.add_flag("--resume", resumes, "Plays on from the save in the data directory; the pace then means nothing");
   try {

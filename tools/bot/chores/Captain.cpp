@@ -15,7 +15,6 @@ namespace {
 
 /// Without a new best stage.
 constexpr double kStuckSeconds = 10 * 60;
-constexpr double kLongestAdReload = 5;
 /// Each boost's button, and the mission that asks for it.
 constexpr std::pair<std::string_view, std::string_view> kBoosts[] = {
     {"power", "power2x"}, {"hp", "hp2x"}, {"gold", "gold2x"}, {"burning", "fastmerge"}};
@@ -46,9 +45,9 @@ void Captain::TakeBoosts() {
     const std::string path = "hud/boosts/" + std::string(button);
     const bool isWanted = isStuck || game().missionUI->curMission == mission;
     if (!isWanted || Showing(path)->Get<BoostButton>().isTimeRuning || (button == "burning" && !canBurn)) continue;
-    way.hands.Await([&] { return IsOffered(path); }, kLongestAdReload);
     way.TapAndAgree(path);
-    way.ClearNotices();
+    // One in a round, as the next ad takes a moment to load.
+    return way.ClearNotices();
   }
 }
 
