@@ -76,6 +76,12 @@ TEST_F(TablesTest, CappedTracksStayInRange) {
   }
 }
 
+// A piece leaves the board only by a merge, so a full board without twins would end the forging for good.
+TEST_F(TablesTest, TheLargestBoardHoldsOneOfEverySwordAndASquadOfTheLast) {
+  const int mergingSwords = growth["amplification"]["contents"].Count() - 1;
+  EXPECT_GE(ValueAtCap(growth["production"]["contents"][1]), mergingSwords + 12);
+}
+
 TEST_F(TablesTest, SoldiersAndRunesShareFifteenGrades) {
   const Node army = dark["army"];
   for (Node section : {army, project["rullet"], relic["rune"]}) {
