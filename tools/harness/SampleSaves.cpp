@@ -95,9 +95,9 @@ void ForgeSwords(Player& save, const Progress& progress) {
   RaiseLab(save.list_LapPro, growth["lab"]["labproduct"]["contents"], progress);
   RaiseLab(save.list_LapCom, growth["lab"]["labcompose"]["contents"], progress);
 
-  constexpr int kColumns = 8;
+  constexpr int kColumns = 11;
   for (int key = 0; key < Lib::ToInt(save.dic_Production.at("MAKEMAX").p_Val); ++key) {
-    const Vec3 place(Vec2(7.27f, -0.04f) + Grid::PlaceOf(key, kColumns) * Vec2(0.122f, -0.11f), 0);
+    const Vec3 place(Vec2(7.27f, -0.04f) + Grid::PlaceOf(key, kColumns) * Vec2(0.086f, -0.125f), 0);
     save.p_SwordList.push_back(std::make_shared<P_Sword>(P_Sword{place, std::max(0, best - key / 2), key}));
   }
 }
