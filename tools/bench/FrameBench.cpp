@@ -49,42 +49,75 @@ class Laps {
   std::vector<double> milliseconds_;
 };
 
+/// A late game in its main scene, whose frames go as far as the draw calls.
+class DrawnGame {
+ public:
+  DrawnGame() {
+    game.Enter();
+    game.driver.Wait(1);
+    TapOn(game.driver, "attendance/close");
+  }
+
+  void RunFrame() {
+    const DrawList* list = nullptr;
+    frames_.Time([&] {
+      game.driver.Step();
+      list = &game.driver.engine().Draw();
+    });
+    batching_.Time([&] { mostCalls_ = std::max(mostCalls_, renderer_.Draw(*list)); });
+  }
+
+  void Report(benchmark::State& state) {
+    frames_.Report(state, "frame");
+    batching_.Report(state, "batching");
+    state.counters["most_draw_calls"] = mostCalls_;
+    game.FailOnErrors(state);
+  }
+
+  BenchGame game{MakeUndisturbedLateGame};
+
+ private:
+  NoCanvas canvas_;
+  Font font_;
+  Renderer renderer_{canvas_, resources().atlas(), font_};
+  Laps frames_, batching_;
+  int mostCalls_ = 0;
+};
+
 void BusiestFrame(benchmark::State& state, const char* menu) {
-  BenchGame game(MakeUndisturbedLateGame);
-  Driver& driver = game.driver;
-  game.Enter();
-  driver.Wait(1);
-  TapOn(driver, "attendance/close");
-  game.BeginEndlessMelee();
+  DrawnGame drawn;
+  Driver& driver = drawn.game.driver;
+  drawn.game.BeginEndlessMelee();
   TapOn(driver, "boosts/burning");
   if (menu) TapOn(driver, menu);
   // Past the buttons, whose timers would end them.
   for (const char* skill : {"areaatk", "powerup", "shield", "speedup"}) level().SetSkill(skill);
   driver.Wait(3);
 
-  NoCanvas canvas;
-  Font font;
-  Renderer renderer(canvas, resources().atlas(), font);
-  Laps frames, batching;
-  int mostCalls = 0;
-  for (auto _ : state) {
-    const DrawList* list = nullptr;
-    frames.Time([&] {
-      driver.Step();
-      list = &driver.engine().Draw();
-    });
-    batching.Time([&] { mostCalls = std::max(mostCalls, renderer.Draw(*list)); });
-  }
-  frames.Report(state, "frame");
-  batching.Report(state, "batching");
-  state.counters["most_draw_calls"] = mostCalls;
+  for (auto _ : state) drawn.RunFrame();
+  drawn.Report(state);
   const bool isStillBusy = level().solList.size() == kFullSquad && level().isArea && workshop().isBuringMode;
   if (!isStillBusy) state.SkipWithError("the fight has calmed down");
-  game.FailOnErrors(state);
 }
 BENCHMARK_CAPTURE(BusiestFrame, board, nullptr)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK_CAPTURE(BusiestFrame, growth, "menu_growth")->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 BENCHMARK_CAPTURE(BusiestFrame, army, "menu_darkworld")->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+
+/// Five minutes of stages and menus show more pictures than the renderer's texture holds, which must not cost draw
+/// calls.
+void LongSession(benchmark::State& state) {
+  constexpr const char* kMenus[] = {"menu_growth", "menu_darkworld", "menu_relic", "menu_dungeon", "menu_store"};
+  constexpr int kFramesPerMenu = 10 * 60;
+  DrawnGame drawn;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame % kFramesPerMenu == 0) TapOn(drawn.game.driver, kMenus[frame / kFramesPerMenu % std::size(kMenus)]);
+    ++frame;
+    drawn.RunFrame();
+  }
+  drawn.Report(state);
+}
+BENCHMARK(LongSession)->Unit(benchmark::kMillisecond)->Iterations(5 * 60 * 60);
 
 /// All the work but the drawing. tools/bench/window/run measures the whole, which must take under 0.3 s.
 void StartButtonToMainScene(benchmark::State& state) {
