@@ -39,7 +39,7 @@ ember_tests(game_tests FOLDERS tests/mainscene tests/economy tests/battle tests/
 add_dependencies(platform_tests data sound)
 add_dependencies(content_tests art data)
 add_test(NAME drive_protocol COMMAND ${PROJECT_SOURCE_DIR}/tests/play/drive.sh ${PROJECT_BINARY_DIR}/drive)
-add_test(NAME monkey COMMAND monkey --runs 9 --actions 600)
+add_test(NAME monkey COMMAND monkey --runs 3 --actions 1500)
 
 # Two hours of play take seconds in an optimised build, and far too long under the sanitizers.
 if(NOT EMBER_SANITIZERS)

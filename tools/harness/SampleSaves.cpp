@@ -29,7 +29,8 @@ struct Progress {
 };
 
 constexpr int kLevelsPerMineral = 10;
-constexpr int kMineLevels = 10;
+/// A mine opens the next at level 30, and has 50.
+constexpr int kOpeningMineLevel = 30, kFurtherMineLevels = 20;
 
 std::string Times(Node amount, int times) { return Lib::TimesBiginteger(amount.Text(), std::to_string(times)); }
 
@@ -50,7 +51,7 @@ void ClearStages(Player& save, const Progress& progress) {
   stages.prisonStage.pr_Floor = progress.Of(dungeons["prison"]["hp"].Count());
   save.baseData.dragonClear = progress.share < 1 ? 0 : progress.Of(dungeons["dragon"]["reward"].Count());
   for (int mine = 0; mine < progress.Of(kMineCount + 1); ++mine) {
-    save.Dic_Mine.at("mine_" + std::to_string(mine)) = progress.Of(kMineLevels);
+    save.Dic_Mine.at("mine_" + std::to_string(mine)) = kOpeningMineLevel + progress.Of(kFurtherMineLevels);
   }
 }
 

@@ -30,7 +30,7 @@ bool Run(std::uint64_t seed, int actions, std::set<std::string>& controlsTried) 
       .dataDir = std::filesystem::temp_directory_path() / fmt::format("emberhost-monkey-{}-{}", getpid(), seed),
       .assetDir = AssetDirBesideProgram(),
       .seed = seed,
-      .language = kLanguages[seed / std::size(kOrigins) % std::size(kLanguages)]};
+      .language = kLanguages[(seed + seed / std::size(kOrigins)) % std::size(kLanguages)]};
   Trail trail(fmt::format("seed {} ({} game, {})", seed, origin.name, options.language));
   if (origin.edit) WriteSampleSave(options, origin.edit);
   Driver driver(options, [isFirst = true](Driver& launched) mutable {
