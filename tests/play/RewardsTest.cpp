@@ -225,5 +225,17 @@ TEST_F(Rewards, ARandomMissionCountsOnlyItsOwnKindAndPaysOneTicket) {
   EXPECT_EQ(base.missionTutoIndex, 18);
 }
 
+TEST_F(Rewards, AMissionDoesNotOverflowTicketsThatAPresentHasFilledUp) {
+  constexpr int kBrim = std::numeric_limits<int>::max();
+  Enter([](Player& save) {
+    save.baseData.missionTutoIndex = 18;
+    save.baseData.freeChar = save.baseData.freeRune = kBrim;
+  });
+  MissionUI& mission = *game().missionUI;
+  for (int i = 0; i < mission.targetVal; ++i) mission.UpdateData(mission.curMission);
+  TapOn("mission/claim");
+  EXPECT_EQ(std::min(Record().baseData.freeChar, Record().baseData.freeRune), kBrim);
+}
+
 }  // namespace
 }  // namespace ember

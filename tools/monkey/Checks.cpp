@@ -79,6 +79,8 @@ bool IsInMainScene(const Driver& driver) {
 void CheckScene() {
   CheckBoard();
   CheckField();
+  // The one kind of amount that the save is not asked about.
+  Require(player().baseData.freeChar >= 0 && player().baseData.freeRune >= 0, "the tickets are negative");
   CheckLayer(UI_P_03::Get());
   CheckLayer(UI_P_03_02::Get());
   CheckLayer(UI_P_04::Get());

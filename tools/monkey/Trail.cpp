@@ -4,6 +4,10 @@
 
 #include <csignal>
 
+// The sanitizers are to end with a signal, so that the trail is printed.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }   // NOLINT
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }  // NOLINT
+
 namespace ember {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "mainscene/missions/MissionUI.h"
 
 #include "core/Core.h"
+#include "core/manager/Tickets.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "mainscene/InfoManger.h"
@@ -77,10 +78,10 @@ void MissionUI::GetReward() {
   audio().EffSound("up");
   BaseData& base = player().baseData;
   if (curReward == kSoldierTicket) {
-    ++base.freeChar;
+    AddTickets(base.freeChar, 1);
     notices().CheckDarkWorld("army");
   } else {
-    ++base.freeRune;
+    AddTickets(base.freeRune, 1);
     notices().CheckRelic("rune");
   }
   if (!CheckTutoEnd()) ++base.missionTutoIndex;

@@ -1,9 +1,7 @@
 #include "screens/presents/DailyPresentUI.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "core/Core.h"
+#include "core/manager/Tickets.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "mainscene/InfoManger.h"
@@ -21,7 +19,7 @@ int* TicketsOf(const std::string& kind) {
 void Grant(const DailyPresent& present) {
   int* tickets = TicketsOf(present.kind);
   if (!tickets) return data().PlusReward("jem", present.amount);
-  *tickets += std::min(Lib::ToInt(present.amount), std::numeric_limits<int>::max() - *tickets);
+  AddTickets(*tickets, Lib::ToInt(present.amount));
 }
 
 }  // namespace
