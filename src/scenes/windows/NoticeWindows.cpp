@@ -99,7 +99,10 @@ GachaInfo& BuildNewCard(const Area& screen) {
 void AddFloaterTemplates() {
   resources().AddTemplate("eff/infolabel", [](Object& object) {
     object.order = order::kFloating;
-    object.Add<InfoUI>().lb = SetType(object.AddChild("text").Add<Label>(), kCaption.Sized(26).In(kEmber));
+    // It starts on the button or piece that it tells of, and must not lie across that one's own text.
+    Object& text = object.AddChild("text");
+    text.localPosition.y = -54;
+    object.Add<InfoUI>().lb = SetType(text.Add<Label>(), kCaption.Sized(26).In(kEmber));
   });
   resources().AddTemplate("eff/sprIinfo", [](Object& object) {
     object.order = order::kFloating;
