@@ -16,7 +16,7 @@ constexpr std::size_t kFullWave = 14;
 constexpr double kLongestWait = 5;
 
 Options WithSave(const std::string& dataDir, const std::function<void(Player&)>& edit) {
-  const Options options{.dataDir = dataDir, .assetDir = AssetDirBesideProgram(), .seed = 1};
+  Options options{.dataDir = dataDir, .assetDir = AssetDirBesideProgram(), .seed = 1};
   WriteSampleSave(options, edit);
   return options;
 }

@@ -122,7 +122,7 @@ TEST_F(RendererTest, SmallPagesShareOneDrawCallAndGiveWayOnlyWhenIdle) {
   Renderer onSmall(small, atlas, font);
   const auto draw = [&](int first, int end) {
     DrawList list;
-    for (int tile = first; tile < end; ++tile) list.push_back(Quad(kFirstTile + tile, Rect(0, tile * 30, 30, 30)));
+    for (int tile = first; tile < end; ++tile) list.push_back(Quad(kFirstTile + tile, {0, 30.f * tile, 30, 30}));
     const int calls = onSmall.Draw(list);
     for (int tile = first; tile < end; ++tile) EXPECT_EQ(small.image().At(1, tile * 3 + 1), TileColor(tile)) << tile;
     return calls;

@@ -46,7 +46,7 @@ class ValueCheck {
 
   template <Record T>
   void Check(const T& record) {
-    ForEachField(record, [this](std::string_view name, const auto& field) { CheckUnder(name, field); });
+    ForEachField(record, [&](std::string_view name, const auto& field) { CheckUnder(name, field); });
   }
 
  private:

@@ -11,7 +11,7 @@ const PageCache::Place& PageCache::Use(int number) {
   Page& page = pages_.at(number);
   page.lastFrame = frame_;
   if (!page.place) {
-    page.place.emplace();
+    page.place = Place{};
     Guarded([&] { page.place = Store(page, Image::Load(atlas_.PageFile(number))); });
   }
   return *page.place;
