@@ -45,7 +45,9 @@ class DungeonFixture : public GameTest {
     TapOn("yesPop/yes");
   }
 
-  void AwaitFight() { ASSERT_TRUE(WaitUntil([] { return level().isGameReady; }, 6)); }
+  void AwaitFight() {
+    ASSERT_TRUE(WaitUntil([] { return level().isGameReady; }, 6));
+  }
 
   void AwaitNormalStage(double seconds) {
     ASSERT_TRUE(WaitUntil([] { return level().stageType == STAGETYPE::NOR; }, seconds));

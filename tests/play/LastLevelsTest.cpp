@@ -39,7 +39,8 @@ TEST_F(LastLevelsTest, ARecordAtItsTopWinsTheLastLevelOfEveryDungeon) {
   Fight(STAGETYPE::PRISON);
   EXPECT_GT(Record().dic_Time.at("prison"), now()) << "only a win starts the cool-down";
 
-  for (const auto hero : {STAGETYPE::hero_0, STAGETYPE::hero_1, STAGETYPE::hero_2, STAGETYPE::hero_3, STAGETYPE::hero_4}) {
+  for (const auto hero :
+       {STAGETYPE::hero_0, STAGETYPE::hero_1, STAGETYPE::hero_2, STAGETYPE::hero_3, STAGETYPE::hero_4}) {
     Fight(hero);
     EXPECT_EQ(level().heroAngerLv, LevelManager::kTopLevel) << ToString(hero);
   }

@@ -26,17 +26,19 @@ bool HasAllRunOut() {
 
 std::string Standing() {
   const StatManager& all = stats();
-  return fmt::format("power {}, health {}, gold {}, critical {} at {}, speed {} and {}, gifts every {}, {} gems, {} pieces",
-                     all.GetPowerPercent(), all.GetHpPer(), all.GetGoldPer(), all.GetCriPowerPer(),
-                     all.GetCriticalRatio(), all.GetSpeedPer(), all.GetMoveSpeedPer(), all.GetFreeTime(),
-                     std::string(player().baseData.jem), player().p_SwordList.Count());
+  return fmt::format(
+      "power {}, health {}, gold {}, critical {} at {}, speed {} and {}, gifts every {}, {} gems, {} pieces",
+      all.GetPowerPercent(), all.GetHpPer(), all.GetGoldPer(), all.GetCriPowerPer(), all.GetCriticalRatio(),
+      all.GetSpeedPer(), all.GetMoveSpeedPer(), all.GetFreeTime(), std::string(player().baseData.jem),
+      player().p_SwordList.Count());
 }
 
 }  // namespace
 
 void CheckIdling(Driver& driver) {
   for (const bool isFighting : {false, true}) {
-    Require(driver.WaitUntil([&] { return level().isGameReady == isFighting; }, kLongestStage), "the stages stand still");
+    Require(driver.WaitUntil([&] { return level().isGameReady == isFighting; }, kLongestStage),
+            "the stages stand still");
   }
   Require(driver.WaitUntil(HasAllRunOut, kLongestBoost), "a skill or a boost never runs out");
 }

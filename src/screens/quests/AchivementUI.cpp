@@ -47,8 +47,8 @@ void AchivementUI::Fill(bool isDaily) {
   curUI = AchivementItem::ListName(isDaily);
   const auto& quests = isDaily ? player().Dic_Daily : player().Dic_Achivement;
   scrollGrid->HideFrom(quests.Count());
-  scrollGrid->Fill<AchivementItem>(quests.Count(),
-                                   [&](AchivementItem& row, int i) { row.SetUp(isDaily, Lib::GetDicOfKey(quests, i)); });
+  scrollGrid->Fill<AchivementItem>(
+      quests.Count(), [&](AchivementItem& row, int i) { row.SetUp(isDaily, Lib::GetDicOfKey(quests, i)); });
   scroll->ResetPosition();
 }
 

@@ -30,9 +30,7 @@ void UI_P_03::OpenMine() {
   Show(mine);
 }
 
-void UI_P_03::CloseAll() {
-  Close(curObj);
-}
+void UI_P_03::CloseAll() { Close(curObj); }
 
 void UI_P_03::CloseAc() {
   uiHooks().checkAchivement();

@@ -15,7 +15,8 @@ using Arguments = std::vector<std::string>;
 class LaunchTest : public testing::Test {
  protected:
   /// Answers the exit status.
-  int Launch(const Arguments& arguments, const Action& whileRunning = [] {}) {
+  int Launch(
+      const Arguments& arguments, const Action& whileRunning = [] {}) {
     std::vector<const char*> argv{"game"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     return RunProgram("game", "", static_cast<int>(argv.size()), argv.data(), [&](const Options& options) {

@@ -7,7 +7,9 @@ namespace ember {
 namespace {
 
 Rgba BytesOf(Color color) {
-  const auto byte = [](float share) { return static_cast<std::uint8_t>(std::lrint(std::clamp(share, 0.f, 1.f) * 255)); };
+  const auto byte = [](float share) {
+    return static_cast<std::uint8_t>(std::lrint(std::clamp(share, 0.f, 1.f) * 255));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -22,7 +22,8 @@ void BuildStagePicker(MainScene& scene) {
   picker.sldier->onChange = Do(picker, &StageUI::ValueChangeSldier);
 
   picker.lb_Move =
-      TextButton(window, "move", window.Centred(300, 260, 80), kMainButton, {}, Do(picker, &StageUI::GoToStage)).caption;
+      TextButton(window, "move", window.Centred(300, 260, 80), kMainButton, {}, Do(picker, &StageUI::GoToStage))
+          .caption;
   WindowCross(window, Do(scene.windows.layer, &UI_P_03::CloseStage));
   scene.windows.layer.stage = {window.object, Do(picker, &StageUI::SetUp)};
 }
