@@ -5,7 +5,9 @@ include(GoogleTest)
 add_library(test_support STATIC tests/support/TempDir.cpp)
 target_link_libraries(test_support PUBLIC GTest::gmock)
 target_include_directories(test_support PUBLIC src tests tools)
-target_compile_definitions(test_support PUBLIC EMBER_SOURCE_DIR=".." EMBER_ASSET_DIR="assets")
+# Absolute, so that a test program finds the sources and the baked assets from any working folder.
+target_compile_definitions(test_support PUBLIC EMBER_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                              EMBER_ASSET_DIR="${PROJECT_BINARY_DIR}/assets")
 ember_sources(game_fixtures tests/support)
 list(FILTER game_fixtures EXCLUDE REGEX "/TempDir\\.cpp$")
 add_library(game_support STATIC ${game_fixtures})
