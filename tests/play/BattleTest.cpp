@@ -225,6 +225,19 @@ TEST_F(Battle, AStageThatBeganWithoutASwordGetsItsSquadLater) {
   EXPECT_TRUE(WaitUntil([&] { return Record().stageData.curStage == 2; }, 60));
 }
 
+// The squad that joins late starts the fight again; an enemy that fell before it, and is still falling, stays down.
+TEST_F(Battle, AnEnemyFallingWhenTheSquadJoinsLateStaysDown) {
+  Fight(10, {});
+  Wait(0.5);
+  const Ref<Obj> dying = level().enemyList[0];
+  Fell({dying});
+  Record().p_SwordList.push_back(std::make_shared<P_Sword>());
+  ASSERT_TRUE(WaitUntil([] { return !level().solList.empty(); }, 1));
+  ASSERT_TRUE(dying->object().IsOn()) << "the squad must join while the enemy is still falling";
+  EXPECT_EQ(dying->state, STATE::DEATH);
+  EXPECT_TRUE(WaitUntil([&] { return !dying->object().IsOn(); }, 1));
+}
+
 TEST_F(Battle, AWonAmbushPaysOnceAndCoolsDownWhileALostOneDoesNeither) {
   Fight(20, {0}, [](Player& save) { save.stageData.ambushStage = 2; });
   const auto run = [&](UnitList LevelManager::*loser) {

@@ -27,10 +27,6 @@ void EnemyObj::Swing(float speed) {
   PlayMotion("atk", false);
 }
 
-void EnemyObj::ListenEvent(Object* /*sender*/, const std::string& payload) {
-  if (payload == "startstage") StartStage();
-}
-
 // The wallet has the gold at once; the coin is only for show.
 void EnemyObj::DropGold() {
   std::string amount = stats().GetGold();

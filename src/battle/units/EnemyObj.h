@@ -12,7 +12,6 @@ class EnemyObj : public FoeObj {
   void ChangeState(STATE ss) override;
 
  private:
-  void ListenEvent(Object* sender, const std::string& payload) override;
   void Swing(float speed) override;
   void DropGold();
 };

@@ -35,6 +35,7 @@ void Obj::OnSwitchOff() {
   target = nullptr;
 }
 
+// A falling unit is in no list and beyond the reach of every hit, so a fight that starts while it falls leaves it be.
 void Obj::ListenEvent(Object* /*sender*/, const std::string& payload) {
   if (payload == "startstage" && state != STATE::DEATH) StartStage();
 }
