@@ -205,6 +205,28 @@ TEST_F(BossesTest, TheAngelsClockCountsOnlyFightsAndIsFullAtTheNextRun) {
   AwaitNormalStage(1);
 }
 
+TEST_F(BossesTest, TheArchangelsCastIsBrokenOffWhenTheFightStopsAndResumesWithTheNext) {
+  const auto isCursed = [] {
+    return std::ranges::any_of(level().solList, [](const Ref<Obj>& unit) {
+      const auto& soldier = unit->object().Get<SoldierObj>();
+      return soldier.state == STATE::STUN || soldier.isSpeedDebuff || soldier.isPowerDebuff;
+    });
+  };
+  Begin();
+  OpenPanel("angel");
+  Confirm("angelBoard/board_btn");
+  AwaitFight();
+  const Rig& archangel = *level().anBossObj->FindInChildren<Rig>();
+  ASSERT_TRUE(WaitUntil([&] { return archangel.AnimationName() == "99_mon_skill"; }, 10));
+  for (const Ref<Obj>& angel : UnitList(level().enemyList)) Fell(angel);
+  EXPECT_FALSE(WaitUntil(isCursed, 1.5));
+  EXPECT_EQ(archangel.AnimationName(), "99_mon_idle");
+
+  AwaitFight();
+  EXPECT_EQ(level().angelLv, 1);
+  EXPECT_TRUE(WaitUntil(isCursed, 10));
+}
+
 TEST_F(BossesTest, TheKnightIsSafeOnHisWayInAndHisDragonBurnsEverySoldierOnce) {
   Begin();
   OpenPanel("dragon");

@@ -45,7 +45,7 @@ void AngelBossObj::ListenEvent(Object* /*sender*/, const std::string& payload) {
 }
 
 void AngelBossObj::HandleEvent(const std::string& event) {
-  if (event == "skill" && isReady) SkillActive();
+  if (event == "skill") SkillActive();
   if (event == "end") Idle();
 }
 
@@ -54,10 +54,12 @@ void AngelBossObj::StartStage() {
   SetSkillTimer();
 }
 
+// A cast under way is broken off too, so that no curse lands once the fight is over.
 void AngelBossObj::Stop() {
   isReady = false;
   ClearTimer(&AngelBossObj::SetSkillTimer);
   ClearTimer(&AngelBossObj::SkillOn);
+  Idle();
 }
 
 void AngelBossObj::Idle() { sk->Play("99_mon_idle", true); }
@@ -67,7 +69,9 @@ void AngelBossObj::SetSkillTimer() {
   SetTimer(&AngelBossObj::SkillOn, Lib::GetRanValue(kShortestWait, kLongestWait));
 }
 
-void AngelBossObj::SkillOn() { sk->Play("99_mon_skill", false); }
+void AngelBossObj::SkillOn() {
+  if (isReady) sk->Play("99_mon_skill", false);
+}
 
 void AngelBossObj::SkillActive() {
   const Curse& curse = kCurses[Lib::GetRanIntValue(0, std::size(kCurses))];
