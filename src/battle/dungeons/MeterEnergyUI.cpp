@@ -74,6 +74,8 @@ void MeterEnergyUI::TimesUp() {
   level().isGameReady = false;
   lb_Timer->SetText("0");
   if (Lib::CompareTwoFigures(curDmg, player().baseData.bestMeterScore)) TakeBestScore();
+  // Once more just before the confirmation: the field must stand still beneath it.
+  Raise("gamecon", "stop");
   UI_P_05::Get().OpenCon(Lib::Frame(CommonText("meterend"), Lib::MakeCommaWithFigure(curDmg) + "\n"), [] {
     level().MeterEnd();
     UI_P_05::Get().CloseCon();
