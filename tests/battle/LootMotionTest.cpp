@@ -12,7 +12,9 @@ using LootMotion = EngineTest;
 TEST_F(LootMotion, ABounceLosesHeightUntilAHopIsTooLow) {
   Object& coin = world().Root().AddChild("coin");
   bool isAtRest = false;
-  Bounce{.share = {0.05f, 0.6f}}.Play(coin, {0, 1}, 0.7f, [&] { isAtRest = true; });
+  int hops = 0;
+  Bounce{.share = {0.05f, 0.6f}}.Play(
+      coin, {0, 1}, 0.7f, [&] { isAtRest = true; }, [&] { ++hops; });
   Seconds(0.35);
   EXPECT_NEAR(coin.localPosition.y, 0.6f, 0.01f);
   Seconds(0.35 + 0.175);
@@ -21,6 +23,7 @@ TEST_F(LootMotion, ABounceLosesHeightUntilAHopIsTooLow) {
   Seconds(0.7);
   EXPECT_TRUE(isAtRest);
   EXPECT_EQ(coin.localPosition.y, 0);
+  EXPECT_EQ(hops, 5) << "peaks of 0.6, 0.36, 0.216, 0.1296 and 0.07776";
 }
 
 TEST_F(LootMotion, AnItemDropsAndGoesByItselfButACoinWaitsToBeTold) {

@@ -14,11 +14,12 @@ void Hop(Object& loot, Vec2 peak, float seconds, Action onLanding) {
   Tween(loot).Run(rise, seconds, Ease::Linear).Run(fall, seconds, Ease::InQuad).OnComplete(std::move(onLanding)).Play();
 }
 
-void Bounce::Play(Object& loot, Vec2 push, float seconds, Action onRest) const {
+void Bounce::Play(Object& loot, Vec2 push, float seconds, Action onRest, Action onHop) const {
+  RunIfSet(onHop);
   const Vec2 peak = Vec2(loot.localPosition) + push * share;
   const float hop = seconds > shortestHop ? seconds / 2 : seconds;
-  Hop(loot, peak, hop, [bounce = *this, &loot, peak, hop, onRest = std::move(onRest)] {
-    peak.y >= bounce.lowestPeak ? bounce.Play(loot, peak, hop, onRest) : onRest();
+  Hop(loot, peak, hop, [bounce = *this, &loot, peak, hop, onRest = std::move(onRest), onHop = std::move(onHop)] {
+    peak.y >= bounce.lowestPeak ? bounce.Play(loot, peak, hop, onRest, onHop) : onRest();
   });
 }
 

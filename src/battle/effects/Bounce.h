@@ -14,7 +14,8 @@ struct Bounce {
   /// A hop that takes no more than this is not sped up further.
   float shortestHop = 0;
 
-  void Play(Object& loot, Vec2 push, float seconds, Action onRest) const;
+  /// `onHop` runs as each hop, the first too, sets off.
+  void Play(Object& loot, Vec2 push, float seconds, Action onRest, Action onHop = {}) const;
 };
 
 /// One hop: up to a local point, and down to the parent's ground line, `seconds` each way.

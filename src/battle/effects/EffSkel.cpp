@@ -42,9 +42,12 @@ void EffSkel::SetUp(std::string_view anim, bool loops, float cool) {
 }
 
 void EffSkel::TweenGo_2(std::string_view anim, int order, float x, float y, float t) {
-  object().order = order;
-  sk->Play(anim, true);
-  kCoinBounce.Play(object(), {x, y}, t, [this] { CallAfter(&EffSkel::DiactiveThisItem, kCoinRestSeconds); });
+  const auto setOff = [this, anim = std::string(anim), order] {
+    object().order = order;
+    sk->Play(anim, true);
+  };
+  kCoinBounce.Play(
+      object(), {x, y}, t, [this] { CallAfter(&EffSkel::DiactiveThisItem, kCoinRestSeconds); }, setOff);
 }
 
 void EffSkel::HandleEvent(const std::string& event) {

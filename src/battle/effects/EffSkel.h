@@ -20,7 +20,7 @@ class EffSkel : public Component {
 
   /// Plays once, or loops for `cool` seconds, in front of the effects started before it.
   void SetUp(std::string_view anim, bool loops = false, float cool = 0);
-  /// Loops the animation while it bounces to rest like a dropped coin.
+  /// Loops the animation while it bounces to rest like a dropped coin, from its start again at every hop.
   void TweenGo_2(std::string_view anim, int order, float x, float y, float t);
   void StopEffSkel() { SetActive(false); }
   void EndCool() { SetActive(false); }
