@@ -10,8 +10,18 @@
 
 namespace ember {
 
+namespace {
+
+/// A button of any other number stands for no skill.
+std::string SkillOfButton(const std::string& name) {
+  const int number = Lib::ToInt(name);
+  return number >= 0 && number < std::ssize(kSkillNames) ? std::string(kSkillNames[number]) : std::string();
+}
+
+}  // namespace
+
 void SkillItem::OnCreate() {
-  mySkill = kSkillNames.at(Lib::ToInt(object().name));
+  mySkill = SkillOfButton(object().name);
   spr_Icon->SetSprite(mySkill);
   iconSlider->SetSprite(mySkill);
   Enter(Phase::Ready);

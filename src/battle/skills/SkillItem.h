@@ -12,7 +12,7 @@ class Label;
 class Sprite;
 struct Skill;
 
-/// By the name of the button's object, "0" to "3".
+/// By the name of the button's object, "0" to "3"; another number names no skill.
 inline constexpr std::array<std::string_view, 4> kSkillNames{"powerup", "shield", "areaatk", "speedup"};
 
 /// In seconds.
