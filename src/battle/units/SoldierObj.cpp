@@ -140,7 +140,7 @@ void SoldierObj::ShowCarve() {
 
 void SoldierObj::SetSkill(const std::string& skill) {
   isSpeedDebuff = isPowerDebuff = false;
-  SetUpSkillData();
+  if (skill == "powerup" || skill == "speedup") SetUpSkillData();
   MakeEff(skill, false, 0);
 }
 
