@@ -37,11 +37,7 @@ void PrisonUI::UpdateUI() {
   CheckBtn();
 }
 
-void PrisonUI::CheckBtn() {
-  btn->SetState(CoolDown().IsReady() ? Button::State::Normal : Button::State::Disabled);
-  maeBtn->SetUsable(Floor() > 1);
-  if (Floor() > 1) maeBtn->SetState(btn->GetState());
-}
+void PrisonUI::CheckBtn() { maeBtn->SetUsable(Floor() > 1); }
 
 void PrisonUI::DisplayTime() {
   UpdateUI();

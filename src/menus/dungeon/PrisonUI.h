@@ -15,7 +15,7 @@ class PrisonUI : public Component {
   static constexpr const char* kResetPrice = "250";
 
   Ref<Label> lb_Jem, lb_Dstone, lb_Title, lb_Btn, lb_MaeBtn, lb_Init;
-  Ref<Button> btn, maeBtn;
+  Ref<Button> maeBtn;
   Ref<Rig> inmate;
 
   void SetUp();

@@ -74,8 +74,6 @@ void BuildPrisonGate(const Area& page) {
   gate.lb_MaeBtn = below.caption;
   const ButtonParts enter =
       TextButton(page, "enter", {356, 204, 330, 76}, kBuyButton, {}, Do(gate, &PrisonUI::ClickPrison));
-  enter.button.disabledSprite = kGreyButton;
-  gate.btn = enter.button;
   gate.lb_Btn = enter.caption;
 }
 
