@@ -51,8 +51,9 @@ class ProductionManager : public SingleTon<ProductionManager> {
   void CheckAutoProduction();
   void CheckAutoActions();
 
-  /// Replaces two pieces by the next sword, where `mover` lies.
-  void Merge(SwordFunc& mover, SwordFunc& other);
+  /// Replaces two pieces by the next sword, where `mover` lies. `then` runs once the result is made, while the two
+  /// pieces are still to be put away.
+  void Merge(SwordFunc& mover, SwordFunc& other, const Action& then = {});
   void ProductionNewSword(const Object& pos, int num);
   /// A merge on the two quests that count merges.
   static void CountMerge();

@@ -122,9 +122,10 @@ void ProductionManager::DeleteSword(std::initializer_list<int> keys, const Actio
 
 void ProductionManager::DeleteSword(const P_Sword& sw) { DeleteSword({sw.keyNum}, RenumberKeys); }
 
-void ProductionManager::Merge(SwordFunc& mover, SwordFunc& other) {
+void ProductionManager::Merge(SwordFunc& mover, SwordFunc& other, const Action& then) {
   DeleteSword({mover.p_Sw->keyNum, other.p_Sw->keyNum}, [&] {
     ProductionNewSword(mover.object(), mover.Number() + 1);
+    RunIfSet(then);
     // Only now, or the pool would hand one of the two out again as the result.
     other.SetActive(false);
     mover.SetActive(false);
@@ -148,6 +149,7 @@ void ProductionManager::ProductionNewSword(const Object& pos, int num) {
   game().missionUI->UpdateData("sw_compose");
   Discover(num);
   MakeSoul(at, *productionParent);
+  CheckAutoActions();
   data().BaseDataUpdate("compose");
 }
 

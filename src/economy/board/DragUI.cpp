@@ -58,9 +58,11 @@ void DragUI::Drop() {
 void DragUI::MergeSword(SwordFunc& sw) {
   mySword->SelectecdMerge();
   sw.SelectecdMerge();
-  workshop().Merge(*mySword, sw);
-  // A merge by hand counts twice for the quests.
-  ProductionManager::CountMerge();
+  workshop().Merge(*mySword, sw, [] {
+    workshop().CheckAutoProduction();
+    // A merge by hand counts twice for the quests.
+    ProductionManager::CountMerge();
+  });
 }
 
 }  // namespace ember

@@ -85,7 +85,9 @@ void SwordFunc::MoveToMerge(Vec3 pos, SwordFunc& target) {
   Tween(target.object()).MoveTo(pos, kApproachSeconds, Ease::InSine).Play();
   Tween(object())
       .MoveTo(pos, kApproachSeconds, Ease::InSine)
-      .OnComplete([this, partner = Ref(target)] { workshop().Merge(*this, *partner); })
+      .OnComplete([this, partner = Ref(target)] {
+        workshop().Merge(*this, *partner, [] { workshop().CheckAutoProduction(); });
+      })
       .Play();
 }
 
