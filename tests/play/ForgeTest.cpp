@@ -112,8 +112,11 @@ TEST_F(ForgeTest, ADropMergesOnlyFreeUnlockedTwins) {
     const char* what;
     std::vector<Piece> pieces;
     std::vector<int> left;
+    int reserved = -1;
   } kCases[] = {
       {"a twin under a stranger", {{1, kLeft}, {1, kRight}, {2, kRight}}, {2, 2}},
+      {"a free twin under a reserved one", {{1, kLeft}, {1, kRight}, {1, kRight}}, {1, 1, 1}, 2},
+      {"a reserved twin under a free one", {{1, kLeft}, {1, kRight}, {1, kRight}}, {1, 2}, 1},
       {"a stranger", {{1, kLeft}, {2, kRight}}, {1, 2}},
       {"a locked number", {{5, kLeft}, {5, kRight}}, {5, 5}},
       {"the last merge", {{39, kLeft}, {39, kRight}}, {40}},
@@ -122,12 +125,13 @@ TEST_F(ForgeTest, ADropMergesOnlyFreeUnlockedTwins) {
       {"beyond the leaps", {{15, kLeft}, {15, kRight}}, {16}},
       {"a leap towards the unknown", {{9, kLeft}, {9, kRight}}, {10}},
   };
-  for (const auto& [what, pieces, left] : kCases) {
+  for (const auto& [what, pieces, left, reserved] : kCases) {
     Lay(pieces, [](Player& save) {
       save.dic_Sword.at(5).isLock = true;
       save.dic_Sword.at(12).lv = 0;
       for (int i = 9; i < save.list_LapCom.Count(); ++i) save.list_LapCom[i].l_Val = "10000";
     });
+    if (reserved >= 0) workshop().listOfSword.at(reserved)->SelectecdMerge();
     driver().Drag(kLeft, kRight);
     EXPECT_EQ(Numbers(), left) << what;
   }

@@ -49,9 +49,12 @@ void DragUI::LetGo() {
 void DragUI::Drop() {
   mySword->SavePos();
   if (workshop().isBuringMode) return;
+  // The first twin under the pointer decides: a reserved one hides any free twin beneath it.
   for (const Control* hit : ControlsAt(input().Pointer())) {
-    SwordFunc* other = hit->object().Find<SwordFunc>();
-    if (other && mySword->CanMergeWith(*other)) return MergeSword(*other);
+    SwordFunc* other = hit == this ? nullptr : hit->object().Find<SwordFunc>();
+    if (!other || other->Number() != mySword->Number()) continue;
+    if (mySword->CanMergeWith(*other)) MergeSword(*other);
+    return;
   }
 }
 
