@@ -137,17 +137,24 @@ TEST_F(ForgeTest, ADropMergesOnlyFreeUnlockedTwins) {
   }
 }
 
-TEST_F(ForgeTest, ANewSwordCannotBeMergedInItsFirstSecond) {
+TEST_F(ForgeTest, ANewSwordNeitherMergesNorFollowsInItsFirstSecond) {
   Lay({{0, {30, 1150}}});
   TapOn("board/forge");
   Wait(0.72);
-  for (const std::size_t pieces : {2, 1}) {
-    driver().Press(PixelOf(1));
-    driver().Move(PixelOf(0));
-    driver().Release();
-    EXPECT_EQ(Numbers().size(), pieces);
-    Wait(0.4);
-  }
+  const Vec2 landed = PixelOf(1);
+  driver().Press(landed);
+  driver().Move(PixelOf(0));
+  driver().Release();
+  EXPECT_EQ(Numbers().size(), 2);
+
+  driver().Press(landed);
+  Wait(0.4);
+  driver().Move(kBelow);
+  Wait(0.1);
+  EXPECT_EQ(PixelOf(1), landed) << "it stays put while held, though it is free by now";
+  driver().Release();
+  driver().Drag(landed, PixelOf(0));
+  EXPECT_EQ(Numbers().size(), 1);
 }
 
 TEST_F(ForgeTest, APieceMergedWhileHeldIsWholeWhenItComesBackFromThePool) {

@@ -34,7 +34,10 @@ void DragCon::Lift() {
 void DragCon::OnPointer(Vec2 pixel) {
   if (!isLifted_) return;
   const Vec2 point = cameras().Of("Field").ToWorld(pixel);
-  object().SetPosition({point.x, std::clamp(point.y, kLowest, kHighest), object().Position().z});
+  const Vec3 was = object().Position();
+  // One edge holds at a time: the lower once the object lies on or below it, else the upper.
+  const float y = was.y <= kLowest ? std::max(point.y, kLowest) : std::min(point.y, kHighest);
+  object().SetPosition({point.x, y, was.z});
 }
 
 void DragCon::Drop() {

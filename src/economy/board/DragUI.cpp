@@ -28,13 +28,13 @@ void DragUI::OnPress(bool isMouseDown) {
     StartRoutine(FollowPointer());
   } else if (isHeld_) {
     LetGo();
-    if (!isSelectedMerge) Drop();
+    Drop();
   }
 }
 
 Routine DragUI::FollowPointer() {
-  for (;; co_await kNextFrame) {
-    if (isSelectedMerge) continue;
+  // A piece that is reserved at the press, or becomes so, stays put until it is let go, even once it is free again.
+  for (; !isSelectedMerge; co_await kNextFrame) {
     const Vec2 point = cameras().Of("UI").ToWorld(input().Pointer());
     object().SetPosition({point.x, std::clamp(point.y, kLowest, kHighest), object().Position().z});
   }
