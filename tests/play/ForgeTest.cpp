@@ -213,6 +213,35 @@ TEST_F(ForgeTest, BurningRestartsAWidgetWhoseActionRanWhileItWasOff) {
   EXPECT_EQ(workshop().curWorkingSword, workshop().workingLotMax);
 }
 
+TEST_F(ForgeTest, AnAutoForgeBoughtDuringBurningKeepsItsTimeUntilTheBoostEnds) {
+  Lay({}, [](Player& save) {
+    WithAuto("AUTOMAKE", "1000")(save);
+    save.dic_Production.at("MAKETIME").p_Val = "50";
+    save.dic_Production.at("MAKEMAX").p_Val = "40";
+  });
+  const auto buy = [&](const char* hundredths) {
+    Record().dic_Production.at("AUTOMAKE").p_Val = hundredths;
+    events().Raise("statcon", nullptr, "AUTOMAKE");
+  };
+  const auto forged = [&] { return workshop().curWorkingSword; };
+  Burn(true);
+  Wait(1);
+  buy("800");
+  const int before = forged();
+  Wait(2);
+  EXPECT_GT(forged(), before + 4) << "still a sword each 0.2 s or so";
+
+  Burn(false);
+  Wait(2);
+  // The new count of 8 s has 6 left. The buy takes 10 - 7 s off it: the widget still reckons from its time before.
+  buy("700");
+  const int after = forged();
+  Wait(2.8);
+  EXPECT_EQ(forged(), after);
+  Wait(0.4);
+  EXPECT_EQ(forged(), after + 1);
+}
+
 TEST_F(ForgeTest, AMinuteOfBurningLosesNoSword) {
   Lay({}, [](Player& save) {
     for (const char* stat : {"AUTOMAKE", "AUTOCOMPOSE"}) save.dic_Production.at(stat).p_Lv = 1;

@@ -24,11 +24,10 @@ void ActiveSkillItem::SetUp(std::string_view icon, float seconds, const std::str
 }
 
 void ActiveSkillItem::ChangeSetUp(float seconds) {
-  if (!isBuring) {
-    interval -= previousTime - seconds;
-    cool = seconds;
-  }
-  previousTime = seconds;
+  // During the boost every count is the boost's; its end counts afresh from the workshop's times, which know of it.
+  if (isBuring) return;
+  interval -= previousTime - seconds;
+  previousTime = cool = seconds;
 }
 
 void ActiveSkillItem::OnOff() {
@@ -47,6 +46,7 @@ void ActiveSkillItem::Switch(bool on) {
 }
 
 void ActiveSkillItem::TimeStart() {
+  if (isBuring) total = cool = interval = kBurningSeconds;
   if (!isOn || !isReady || isReadyToTimer) return;
   isReady = false;
   isReadyToTimer = true;
