@@ -139,9 +139,17 @@ TEST_F(DungeonPanelsTest, TriesRunOutAndReturnWithTheGameClock) {
   EXPECT_EQ(Record().baseData.jem, "900");
 }
 
-TEST_F(DungeonPanelsTest, AfterTheLastDragonThereIsNoOther) {
-  Begin([](Player& save) { save.baseData.dragonClear = 18; });
+TEST_F(DungeonPanelsTest, AfterTheLastDragonTheBoardStaysOnItAndOffersNoOther) {
+  Begin([](Player& save) { save.baseData.dragonClear = 17; });
+  SetSquad(kHuge, kHuge);
   OpenPanel("dragon");
+  EXPECT_EQ(TextOf("buyBoard/title"), "Dragon Knight 18");
+  Confirm("buyBoard/board_btn");
+  ASSERT_TRUE(WaitUntil([] { return player().baseData.dragonClear == 18; }, 120));
+  AwaitNormalStage(10);
+  TapOn("reward/ok");
+  OpenPanel("dragon");
+  EXPECT_EQ(TextOf("buyBoard/title"), "Dragon Knight 18");
   TapOn("buyBoard/board_btn");
   EXPECT_TRUE(Shows("Cleared All Stage!!"));
   EXPECT_EQ(level().stageType, STAGETYPE::NOR);

@@ -1,5 +1,8 @@
 #include "menus/dungeon/DungeonPanels.h"
 
+#include <algorithm>
+
+#include "battle/stage/StageRewards.h"
 #include "core/Core.h"
 #include "engine/rig/Rig.h"
 #include "engine/widgets/Grid.h"
@@ -37,8 +40,10 @@ void ShowPrisonBoard(BoardUI& board) {
 
 void ShowDragonBoard(BoardUI& board) {
   const Node texts = Texts("dragon");
-  board.SetUpVer_01(Lib::Frame(texts["name"].Text(), player().baseData.dragonClear + 1), texts["content"].Text(),
-                    texts["boardbtn"].Text(), "", "", AskForDragon);
+  // After the last win there is no next dragon, and the board keeps naming the last.
+  const int dragon = std::min(player().baseData.dragonClear + 1, StageRewards::kLastDragon);
+  board.SetUpVer_01(Lib::Frame(texts["name"].Text(), dragon), texts["content"].Text(), texts["boardbtn"].Text(), "", "",
+                    AskForDragon);
 }
 
 void FillAmbushes(Grid& grid) { grid.Fill<AmbushItem>(tables().json_Dungeon["ambush"]["tpyenumber"].Int()); }
