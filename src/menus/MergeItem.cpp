@@ -39,7 +39,7 @@ void MergeItem::Show(const std::string& grade, const std::vector<std::string>& c
   const bool isEnough = Count() >= kCardsPerMerge;
   const std::string count = std::to_string(Count()) + "/" + std::to_string(kCardsPerMerge);
   lb_Number->SetText(lang()["rune"]["subbtn"].Text() + "\n" + (isEnough ? count : "[FF0000]" + count + "[-]"));
-  btn->SetState(isEnough ? Button::State::Normal : Button::State::Disabled);
+  // Below five the button keeps its look: the count shows red, and a press says what is missing.
   btn->SetActive(!IsTopGrade());
 }
 

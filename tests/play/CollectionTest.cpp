@@ -99,6 +99,7 @@ TEST_F(CollectionTest, FiveOfAGradeMergeIntoOneOfTheNextAndFourAreRefused) {
   Open("darkworld", "army");
   TapOn("army/0/buy");
   EXPECT_TRUE(Shows("New"));
+  EXPECT_FALSE(LooksDisabled("army/0/buy")) << "four cards";
   TapOn("army/0/buy");
   EXPECT_TRUE(Shows("It takes five"));
   EXPECT_EQ(Record().Dic_SolMerge.at("D"), 4);
@@ -112,6 +113,12 @@ TEST_F(CollectionTest, FiveOfAGradeMergeIntoOneOfTheNextAndFourAreRefused) {
   EXPECT_EQ(Record().List_Rune[0].number, 0);
   EXPECT_EQ(Record().List_Rune[1].number, 1);
   EXPECT_TRUE(Shows("Attack +2%    Health +2%")) << "the board counts the grades that are held now";
+  Wait(2);
+  EXPECT_FALSE(LooksDisabled("rune/0/buy")) << "no runes";
+  TapOn("rune/0/buy");
+  EXPECT_TRUE(Shows("It takes five"));
+  EXPECT_EQ(Record().List_Rune[0].number, 0);
+  EXPECT_EQ(Record().List_Rune[1].number, 1);
 }
 
 TEST_F(CollectionTest, ABatchIsCreditedCardByCardAndBlocksItsWindowMeanwhile) {

@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
 #include "core/DataManager.h"
+#include "engine/draw/Placement.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
 #include "harness/SampleSaves.h"
 #include "harness/TapOn.h"
 #include "platform/desktop/launch/Device.h"
@@ -82,6 +84,17 @@ std::string GameTest::TextOf(std::string_view pathSuffix) {
   const Screen screen = driver().Screen();
   if (const Screen::SeenLabel* label = screen.LabelAt(pathSuffix)) return label->text;
   throw Error("no label on the screen has a path that ends in " + std::string(pathSuffix));
+}
+
+bool GameTest::LooksDisabled(std::string_view pathSuffix) {
+  const std::vector<Placed<Control>> controls = PlaceControls();
+  for (auto placed = controls.rbegin(); placed != controls.rend(); ++placed) {
+    const auto* button = dynamic_cast<const Button*>(placed->component);
+    if (button && PathEndsWith(button->object().Path(), pathSuffix)) {
+      return button->GetState() == Button::State::Disabled;
+    }
+  }
+  throw Error("no button on the screen has a path that ends in " + std::string(pathSuffix));
 }
 
 }  // namespace ember

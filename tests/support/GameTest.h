@@ -39,6 +39,8 @@ class GameTest : public testing::Test {
   testing::AssertionResult Shows(std::string_view text);
   /// Of the frontmost label on the screen whose path ends so.
   std::string TextOf(std::string_view pathSuffix);
+  /// Whether the frontmost button on the screen whose path ends so looks disabled, be it pressable or not.
+  bool LooksDisabled(std::string_view pathSuffix);
   std::vector<std::string> TakeErrors() { return driver().TakeErrors(); }
 
   TempDir temp;
