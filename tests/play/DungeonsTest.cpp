@@ -39,6 +39,7 @@ TEST_F(DungeonPanelsTest, AWinWithTheMenuClosedOpensTheNextAmbushAndCoolsThisOne
   Begin();
   OpenPanel("ambush");
   EXPECT_THROW(TapOn("ambush/1/enter"), Error);
+  EXPECT_FALSE(Shows("Ambush 2")) << "a locked row shows its lock alone";
   Confirm("ambush/0/enter");
   SetSquad(kHuge, kHuge);
   TapOn("menu_close");
@@ -48,6 +49,7 @@ TEST_F(DungeonPanelsTest, AWinWithTheMenuClosedOpensTheNextAmbushAndCoolsThisOne
   EXPECT_EQ(TextOf("ambush/1/enter/caption"), CommonText("entrance"));
   const std::string wait = TextOf("ambush/0/enter/caption");
   EXPECT_THAT(wait, testing::AnyOf("00:05:00", testing::StartsWith("00:04:5")));
+  EXPECT_FALSE(LooksDisabled("ambush/0/enter"));
   TapOn("ambush/0/enter");
   Wait(2);
   EXPECT_FALSE(Shows(CommonText("ambushopen")));

@@ -3,7 +3,6 @@
 #include "battle/LevelManager.h"
 #include "battle/stage/EnemyValues.h"
 #include "engine/rig/Rig.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "mainscene/InfoManger.h"
 #include "menus/dungeon/Deadline.h"
@@ -26,26 +25,25 @@ void AmbushItem::OnSwitchOn() {
 void AmbushItem::SetUp(int index) {
   myNum = index;
   const Node texts = lang()["dungeon"]["ambush"];
+  const bool isLocked = index >= player().stageData.ambushStage;
+  lockObj->SetActive(isLocked);
+  for (const Ref<Object>& detail : details) detail->SetActive(!isLocked);
+  CancelCalls();
+  if (isLocked) return lb_lock->SetText(texts["locktext"].Text());
+
   const Node ranges = EnemyValues::AmbushEntry(index)["rewardnum"];
   lb_Title->SetText(Lib::Frame(texts["itemtitle"].Text(), index + 1));
   machine->Play(EnemyValues::AmbushEntry(index)["machineprefab"].Text() + "_mon_idle", true);
   lb_Pstone->SetText(RangeText(ranges[0]));
   lb_Soul->SetText(RangeText(ranges[1]));
-  lb_lock->SetText(texts["locktext"].Text());
-
-  const bool isLocked = index >= player().stageData.ambushStage;
-  lockObj->SetActive(isLocked);
-  btn->SetActive(!isLocked);
-  CancelCalls();
-  if (isLocked) return;
   CallEvery(&AmbushItem::DisplayTime, 1, 1);
   DisplayTime();
 }
 
+// A row that waits keeps its button's look: a press then does nothing, and the time on it says why.
 void AmbushItem::DisplayTime() {
   const Deadline deadline = Deadline::OfAmbush(myNum);
   lb_Btn->SetText(deadline.CaptionOrWait(CommonText("entrance")));
-  btn->SetState(deadline.IsReady() ? Button::State::Normal : Button::State::Disabled);
   if (!deadline.IsReady()) return;
   CancelCalls();
   notices().CheckDun("ambush");

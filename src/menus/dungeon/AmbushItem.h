@@ -1,10 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/Item.h"
 
 namespace ember {
 
-class Button;
 class Label;
 class Rig;
 
@@ -12,10 +13,11 @@ class Rig;
 class AmbushItem : public Item {
  public:
   Ref<Label> lb_Btn, lb_Title, lb_Soul, lb_Pstone, lb_lock;
-  Ref<Button> btn;
   Ref<Rig> machine;
   /// Covers the row, and so keeps presses from its button.
   Ref<Object> lockObj;
+  /// All that an open row shows, its button among them; a locked row has only its lock.
+  std::vector<Ref<Object>> details;
   /// From 0.
   int myNum = 0;
 

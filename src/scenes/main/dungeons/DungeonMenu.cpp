@@ -41,14 +41,15 @@ void BuildAmbushRow(Area row) {
   item.lb_Soul = Amount(row, "soul", {232, 43, 190, 32});
   const ButtonParts enter =
       TextButton(row, "enter", {506, 10, 184, 66}, kBuyButton, {}, Do(item, &AmbushItem::ClickUpgrade));
-  enter.button.disabledSprite = kGreyButton;
-  item.btn = enter.button;
   item.lb_Btn = enter.caption;
+  item.details = {item.machine->object().Parent(), &item.lb_Title->object(), item.lb_Pstone->object().Parent(),
+                  item.lb_Soul->object().Parent(), &enter.button.object()};
 
   const Area lock = row.Plate("lock", row.Inset(2), "round", kInk.WithAlpha(0.55f));
   lock.Cover();
-  lock.Image("icon", {440, 17, 48, 48}, "icon_lock");
-  item.lb_lock = lock.Text("text", {496, 4, 192, 74}, kNote.Left().Wrapped());
+  // Alone on the row, the lock stands in its middle.
+  lock.Image("icon", lock.Centred(4, 40, 40), "icon_lock");
+  item.lb_lock = lock.Text("text", lock.Centred(46, 600, 32), kNote);
   item.lockObj = lock.object;
 }
 
