@@ -141,6 +141,17 @@ TEST_F(DungeonPanelsTest, TriesRunOutAndReturnWithTheGameClock) {
   EXPECT_EQ(Record().baseData.jem, "900");
 }
 
+TEST_F(DungeonPanelsTest, TriesThatCameBackWhileTheGameWasClosedShowAtTheBoardsFirstTick) {
+  Begin([](Player& save) { save.stageData.hero_R_Count = save.stageData.angel_R_Count = 0; });
+  for (const auto& [panel, spent, full] : {std::tuple{"hero", "0/3", "3/3"}, {"angel", "0/2", "2/2"}}) {
+    SCOPED_TRACE(panel);
+    OpenPanel(panel);
+    EXPECT_FALSE(Shows(spent)) << "the board told of no tries before it made the refill";
+    Wait(1.1);
+    EXPECT_THAT(TextOf("board_btn/caption"), testing::EndsWith(full));
+  }
+}
+
 TEST_F(DungeonPanelsTest, AfterTheLastDragonTheBoardStaysOnItAndOffersNoOther) {
   Begin([](Player& save) { save.baseData.dragonClear = 17; });
   SetSquad(kHuge, kHuge);

@@ -25,9 +25,10 @@ void TriesBoard::SetUp() {
   std::ranges::replace(content, ',', '\n');
   lb_Title->SetText(Texts()["name"].Text());
   lb_Content->SetText(content);
-  ShowButton();
   CancelCalls();
-  if (!Deadline{rules_.dicKey}.IsReady() || TriesLeft() < 1) CallEvery(&TriesBoard::DisplayCool, 1, 1);
+  // A board that waits changes its button at the first tick, which also makes a refill that fell due meanwhile.
+  if (Deadline{rules_.dicKey}.IsReady() && TriesLeft() >= 1) return ShowButton();
+  CallEvery(&TriesBoard::DisplayCool, 1, 1);
 }
 
 void TriesBoard::ShowButton() {
