@@ -41,7 +41,10 @@ void UI_P_01_Contents::Open(Entry& entry) {
   boardUI->SetActive(entry.panel.board != nullptr);
   entry.scroll->SetActive(true);
   entry.holder->SetActive(true);
-  Fill(entry, true);
+  const bool keepsRows = entry.panel.isBuiltOnce && entry.isBuilt;
+  Fill(entry, !keepsRows);
+  // The lists share their scroll views, so each one's place is put back by hand.
+  if (keepsRows) entry.scroll->ScrollTo(entry.offset);
 }
 
 bool UI_P_01_Contents::PassLock(const ContentsPanel::Lock& lock) {
@@ -66,7 +69,8 @@ void UI_P_01_Contents::Fill(Entry& entry, bool scrollsToStart) {
 }
 
 void UI_P_01_Contents::DisableAll() {
-  for (const Entry& entry : entries_) {
+  for (Entry& entry : entries_) {
+    if (entry.holder->IsOn()) entry.offset = entry.scroll->Offset();
     entry.scroll->SetActive(false);
     entry.holder->SetActive(false);
   }

@@ -37,6 +37,8 @@ class UI_P_01_Contents : public Component {
     Ref<ScrollView> scroll;
     Ref<Object> holder;
     bool isBuilt = false;
+    /// Where the list was when the panel was last left.
+    float offset = 0;
   };
 
   void OnSwitchOn() override { Listen("UI_Menu_2", &UI_P_01_Contents::Listner); }
