@@ -2,6 +2,8 @@
 #include "core/manager/Odds.h"
 #include "core/save/OwnedSoldier.h"
 #include "economy/StatManager.h"
+#include "engine/draw/Placement.h"
+#include "engine/widgets/Label.h"
 #include "mainscene/tutorial/TutorialCon.h"
 #include "support/GameTest.h"
 
@@ -88,6 +90,45 @@ TEST_F(CollectionTest, ARareRelicRaisesThePriceUnlessItIsAtItsBestAndRefundsHalf
   EXPECT_EQ(Levels(Record().Dic_RareRelic), 150);
   TapOn("board_btn");
   EXPECT_TRUE(Shows("Not enough wings"));
+}
+
+TEST_F(CollectionTest, ARareDrawAnnouncesEachStatAsItsRowShowsIt) {
+  EnterMainScene([](Player& save) {
+    save.stageData.bestStage = 250;
+    save.baseData.wing = "100000";
+  });
+  Open("relic", "rare");
+  const auto drawnIndex = [&] {
+    for (int i = 0; i < 10; ++i) {
+      if (TextOf("newObj/name") == lang()["relic"]["rare"]["title"][i].Text()) return i;
+    }
+    throw Error("the notice names no rare relic");
+  };
+  // What the row reads before its " > ", with the row's unit. The row may be scrolled away.
+  const auto nowOfRow = [&](int row) {
+    const std::string path = "rare/" + std::to_string(row) + "/value";
+    const std::vector<Placed<Graphic>> graphics = PlaceGraphics();
+    const auto shown = std::ranges::find_if(graphics, [&](const Placed<Graphic>& graphic) {
+      return PathEndsWith(graphic.component->object().Path(), path);
+    });
+    if (shown == graphics.end()) throw Error("no row at " + path);
+    std::string now;
+    for (const std::string& line : Lib::Split(shown->component->object().Get<Label>().Text(), '\n')) {
+      const std::string unit = line.ends_with("(%)") ? "(%)" : "";
+      now += (now.empty() ? "" : "\n") + line.substr(0, line.find(" > ")) + unit;
+    }
+    return now;
+  };
+  const Relic& swingRelic = Record().Dic_RareRelic.at("rare_0");
+  for (int draws = 0; swingRelic.rc_Lv < 2; ++draws) {
+    ASSERT_LT(draws, 200) << "the first rare relic was never drawn twice";
+    TapAndWait("board_btn");
+    const int drawn = drawnIndex();
+    const std::string notice = TextOf("newObj/content");
+    TapOn("newObj/ok");
+    EXPECT_EQ(notice, nowOfRow(drawn)) << "rare_" << drawn;
+  }
+  EXPECT_EQ(nowOfRow(0), "Swing speed 4\nAttack 4(%)");
 }
 
 TEST_F(CollectionTest, FiveOfAGradeMergeIntoOneOfTheNextAndFourAreRefused) {

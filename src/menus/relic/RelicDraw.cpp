@@ -2,7 +2,6 @@
 
 #include "core/Core.h"
 #include "economy/StatManager.h"
-#include "economy/rows/ValueText.h"
 #include "mainscene/GManager.h"
 #include "menus/boards/BoardUI.h"
 #include "menus/relic/RelicKind.h"
@@ -29,9 +28,7 @@ void RaiseLevel(const RelicKind& kind, int index) {
 
 void ShowNotice(const RelicKind& kind, int index, Action onClose) {
   const Relic& relic = kind.SavedOf(index);
-  const auto line = [&](int slot) {
-    return RelicStatCaption(relic.rc_Stat[slot]) + InHundredths(relic.rc_Val[slot]) + "(%)";
-  };
+  const auto line = [&](int slot) { return RelicStatLine(relic.rc_Stat[slot], relic.rc_Val[slot]); };
   UI_P_04::Get().OpenNewObj(CommonText("newrelicnor"), kind.TitleOf(index), line(0) + "\n" + line(1), kind.KeyOf(index),
                             false, std::move(onClose));
 }

@@ -1,7 +1,6 @@
 #include "menus/relic/RelicItem.h"
 
 #include "core/Core.h"
-#include "economy/rows/ValueText.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 
@@ -27,12 +26,9 @@ void RelicItem::UpdateUI() {
 
 std::string RelicItem::StatLine(int slot) const {
   const Relic& relic = kind_.SavedOf(num);
-  const std::string& stat = relic.rc_Stat[slot];
   const std::string& value = relic.rc_Val[slot];
-  const std::string next = Lib::PlusBiginteger(value, kind_.EntryOf(num)["valIncre"][slot].Text());
-  // Speeds are points, where every other stat is a rate.
-  if (stat == "ATKSPEED" || stat == "MOVESPEED") return RelicStatCaption(stat) + value + " > " + next;
-  return RelicStatCaption(stat) + InHundredths(value) + " > " + InHundredths(next) + "(%)";
+  return RelicStatLine(relic.rc_Stat[slot], value,
+                       Lib::PlusBiginteger(value, kind_.EntryOf(num)["valIncre"][slot].Text()));
 }
 
 }  // namespace ember

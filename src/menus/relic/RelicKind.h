@@ -26,6 +26,8 @@ struct RelicKind {
 inline constexpr RelicKind kNormalRelics{"normal", &Player::Dic_NorRelic, "jem", "relic", "relicnor"};
 inline constexpr RelicKind kRareRelics{"rare", &Player::Dic_RareRelic, "wing", "rarerelic", "relicrare"};
 
-const std::string& RelicStatCaption(std::string_view stat);
+/// A relic's stat as its row and the notice of a draw show it, with `next` after a " > " when given. Speeds are
+/// points, where every other stat is a rate.
+std::string RelicStatLine(std::string_view stat, std::string_view value, std::string_view next = {});
 
 }  // namespace ember
