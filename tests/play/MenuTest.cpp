@@ -4,6 +4,7 @@
 #include "engine/rig/Rig.h"
 #include "engine/scene/EventBus.h"
 #include "menus/UI_P_00.h"
+#include "menus/UI_P_01.h"
 #include "support/GameTest.h"
 
 namespace ember {
@@ -207,6 +208,7 @@ TEST_F(MenuTest, ASpiritLevelThatEndsBehindAClosedMenuStillRaisesTheSkills) {
 
 TEST_F(MenuTest, AStepPaidWhileTheLastOneFillsCountsTowardsTheNextLevel) {
   EnterMainScene([](Player& save) {
+    save.baseData.soul = "1000";
     save.SpiritData.sp_Lv = 24;
     save.SpiritData.sp_Guage = 19;
   });
@@ -217,7 +219,41 @@ TEST_F(MenuTest, AStepPaidWhileTheLastOneFillsCountsTowardsTheNextLevel) {
   Wait(0.5);
   EXPECT_EQ(Record().SpiritData.sp_Lv, 25);
   EXPECT_EQ(TextOf("spiritBoard/percent"), "5%");
+  EXPECT_EQ(UI_P_00::Get().spiritAnim->AnimationName(), "0_dark_idle") << "the level alone changed the spirit's look";
+  TapOn("spirit_btn");
   EXPECT_EQ(UI_P_00::Get().spiritAnim->AnimationName(), "1_dark_idle");
+}
+
+TEST_F(MenuTest, ASkillRowThatUnlocksBetweenTwoFifthLevelsKeepsItsCoverUntilTheSkillRisesOrThePanelIsFilled) {
+  EnterMainScene([](Player& save) {
+    save.baseData.soul = "1000";
+    save.SpiritData.sp_Lv = 11;
+    save.SpiritData.sp_Guage = 15;
+  });
+  std::string dark = tables().json_Dark.ToJson();
+  const std::string shield = R"("shield":{"leveloption":)";
+  ASSERT_NE(dark.find(shield + "10"), std::string::npos);
+  dark.replace(dark.find(shield) + shield.size(), 2, "12");
+  tables().json_Dark = Table::Parse(dark, "darkworld");
+
+  Open("darkworld", "spirit");
+  TapOn("spirit_btn");
+  Wait(0.3);
+  ASSERT_EQ(Record().SpiritData.sp_Lv, 12);
+  EXPECT_TRUE(Shows("Unlocks at spirit level 12"));
+  Switch("army");
+  Switch("spirit");
+  EXPECT_FALSE(Shows("Unlocks at spirit level 12"));
+  EXPECT_THAT(TextOf("spirit/1/title"), testing::StartsWith("Lv.0  "));
+
+  Record().SpiritData.sp_Lv = 14;
+  Record().SpiritData.sp_Guage = 18;
+  Switch("army");
+  Switch("spirit");
+  TapOn("spirit_btn");
+  Wait(0.3);
+  EXPECT_EQ(Record().Dic_skill.at("shield").sk_Lv, 1);
+  EXPECT_THAT(TextOf("spirit/1/title"), testing::StartsWith("Lv.1  "));
 }
 
 TEST_F(MenuTest, AGaugeFilledJustBeforeQuittingGivesItsLevelAtTheNextLook) {

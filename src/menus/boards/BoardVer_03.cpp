@@ -82,9 +82,8 @@ void BoardVer_03::LevelUp() {
   notices().CheckStore("growthpack");
   tutorial().Complete("levelup");
   Raise("ev_UIItem", "mission");
-  if (!IsRunning()) return;
-  UI_P_00::Get().OpenSpirit();
-  TweenCon::TweenScaleUpToDown(lb_Title->object(), kLevelUpJump);
+  // The spirit takes its new look at the next paid step.
+  if (IsRunning()) TweenCon::TweenScaleUpToDown(lb_Title->object(), kLevelUpJump);
 }
 
 }  // namespace ember

@@ -20,17 +20,23 @@ void Sp_SkillItem::SetUp(int index) {
 }
 
 void Sp_SkillItem::Listner(Object*, const std::string& word) {
-  // The board may raise a level as it is filled, which is before the first row is.
-  if (word == "splvup" && !myName.empty()) CheckUp();
+  // The board has raised the skill already. Between two such levels a row keeps its cover until the panel is filled
+  // again. The board may raise a level as it is filled, which is before the first row is.
+  if (word == "splvup" && !myName.empty() && RisesAtSpiritLevel(myName)) CheckUp();
+}
+
+bool Sp_SkillItem::RisesAtSpiritLevel(const std::string& name) {
+  constexpr int kSpiritLevelsPerLevel = 5;
+  const int spiritLevel = player().SpiritData.sp_Lv;
+  return spiritLevel >= tables().json_Dark["spirit"][name]["leveloption"].Int() &&
+         spiritLevel % kSpiritLevelsPerLevel == 0;
 }
 
 bool Sp_SkillItem::UpgradeData(const std::string& name) {
-  constexpr int kSpiritLevelsPerLevel = 5;
   const Node entry = tables().json_Dark["spirit"][name];
   const int spiritLevel = player().SpiritData.sp_Lv;
   Skill& skill = player().Dic_skill.at(name);
-  if (spiritLevel < entry["leveloption"].Int() || spiritLevel % kSpiritLevelsPerLevel != 0) return false;
-  if (skill.sk_Lv >= entry["maxlv"].Int()) return false;
+  if (!RisesAtSpiritLevel(name) || skill.sk_Lv >= entry["maxlv"].Int()) return false;
   ++skill.sk_Lv;
   skill.sk_Val = Lib::PlusBiginteger(skill.sk_Val, entry["valIncre"].Text());
   LogInfo("11:::::" + entry["leveloption"].Text());
@@ -42,8 +48,6 @@ void Sp_SkillItem::CheckUp() {
   const int lvOption = tables().json_Dark["spirit"][myName]["leveloption"].Int();
   const bool isLocked = player().SpiritData.sp_Lv < lvOption;
   lockObj->SetActive(isLocked);
-  lb_Title->SetActive(!isLocked);
-  lb_Content->SetActive(!isLocked);
   if (isLocked) return lb_Lock->SetText(Lib::Frame(lang()["darkworld"]["spirit"]["lock"].Text(), lvOption));
   UpdateUI();
 }

@@ -23,6 +23,8 @@ class Sp_SkillItem : public Item {
   void Listner(Object* sender, const std::string& word) override;
   void UpdateUI() override;
   void CheckUp();
+  /// Whether the spirit's level is one at which the skill gains a level, its maximum aside.
+  static bool RisesAtSpiritLevel(const std::string& name);
   static const std::string& GetNameOfSkill(int index);
 
   std::string myName;
