@@ -19,6 +19,8 @@ void UI_P_01::SetUp(std::string nm) {
 }
 
 void UI_P_01::OpenGroup() {
+  // The tabs stay in the grid for the next menu.
+  if (TutorialCon::HasEnded()) menuGrid->HideFrom(0);
   if (curUI == "growth") OpenGrowthMenu();
   if (curUI == "darkworld") OpenDarkWorld();
   if (curUI == "relic") OpenRelic();

@@ -256,6 +256,18 @@ TEST_F(MenuTest, ASkillRowThatUnlocksBetweenTwoFifthLevelsKeepsItsCoverUntilTheS
   EXPECT_THAT(TextOf("spirit/1/title"), testing::StartsWith("Lv.1  "));
 }
 
+TEST_F(MenuTest, AnUnknownMenuTakesAwayTheOpenMenusTabsAndASecondCallClosesTheMenu) {
+  EnterMainScene();
+  TapOn("menu_growth");
+  UI_P_01::Get().SetUp("unknown");
+  EXPECT_THROW(TapOn("tab_carve/tab"), Error);
+  EXPECT_TRUE(Shows("Souls per merge")) << "the panel goes with the menu, not with its tabs";
+  UI_P_01::Get().SetUp("unknown");
+  EXPECT_FALSE(Shows("Souls per merge"));
+  TapOn("menu_growth");
+  TapOn("tab_carve/tab");
+}
+
 TEST_F(MenuTest, AGaugeFilledJustBeforeQuittingGivesItsLevelAtTheNextLook) {
   EnterMainScene([](Player& save) { save.SpiritData.sp_Guage = 4; });
   Open("darkworld", "spirit");
