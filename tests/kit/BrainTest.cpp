@@ -61,6 +61,19 @@ TEST_F(Brain, DiesOutOfTheAttackState) {
   EXPECT_FALSE(unit->IsOn());
 }
 
+TEST_F(Brain, AfterAStunGoesOnToTheNextFoeWhenItsTargetFellMeanwhile) {
+  Object& foe = Dummy("enemy", 0.3f);
+  Dummy("enemy", 4);
+  Steps(5);
+  ASSERT_TRUE(IsIn<AiStateAttack>());
+  unit->Get<EffectControl>().AddEffect("Stun", 1, 1);
+  Steps(2);
+  foe.Destroy();
+  Seconds(1.5);
+  EXPECT_TRUE(IsIn<AiStateMove>());
+  EXPECT_GT(unit->Get<NavAgent>().velocity.x, 0);
+}
+
 TEST_F(Brain, ARangedUnitKeepsItsSwordDownAndPicksTheNextTargetUntilNoneIsLeft) {
   unit->Get<UnitInfo>().type = ATKTYPE::RANGE;
   Object& first = Dummy("enemy", 0.3f);

@@ -66,6 +66,16 @@ void AiBehavior::OnTrigger(AiState::Trigger trigger, Collider& my, Collider& oth
   currentState->OnTrigger(trigger, my, other);
 }
 
+void AiBehavior::OnSwitchOn() {
+  // Without this, a unit whose target fell during a stun would stand for good.
+  if (std::exchange(resumes_, false) && currentState) currentState->SetEnabled(true);
+}
+
+void AiBehavior::OnSwitchOff() {
+  resumes_ = currentState && currentState->IsEnabled();
+  DisableStates();
+}
+
 void AiBehavior::Enter(AiState& state) {
   previousState = std::exchange(currentState, state);
   if (previousState) previousState->OnStateExit(*previousState, state);

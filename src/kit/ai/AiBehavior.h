@@ -7,7 +7,8 @@ namespace ember::kit {
 class NavAgent;
 class UnitInfo;
 
-/// A unit's brain: a state machine whose states are the AiState components of its object.
+/// A unit's brain: a state machine whose states are the AiState components of its object. Switched off, as by a
+/// stun, it halts its state; switched on again, that state goes on.
 class AiBehavior : public Component {
  public:
   /// Looked up on the unit when left empty.
@@ -30,12 +31,15 @@ class AiBehavior : public Component {
 
  private:
   void OnCreate() override;
-  void OnSwitchOff() override { DisableStates(); }
+  void OnSwitchOn() override;
+  void OnSwitchOff() override;
   void Enter(AiState& state);
   void DisableStates();
 
   std::vector<AiState*> aiStates;
   Ref<Rig> sk;
+  /// Whether a state was running when the brain was last switched off.
+  bool resumes_ = false;
 };
 
 }  // namespace ember::kit
