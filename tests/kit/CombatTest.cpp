@@ -75,6 +75,18 @@ TEST_F(Combat, HitsFlashShrinkTheBarAndAreTold) {
   EXPECT_EQ(counter.hits, 2);
 }
 
+TEST_F(Combat, TheBarOfAUnitWithoutHitPointsIsEmpty) {
+  Object& unit = Dummy("soldier", 0, [](Object& made) { made.Get<DamageTaker>().hitpoints = 0; });
+  DamageTaker& life = unit.Get<DamageTaker>();
+  life.healthBar = unit.AddChild("bar");
+  life.healthBar->localScale.x = 2;
+  for (int damage : {-1, 1}) {
+    life.TakeDamage(damage);
+    EXPECT_EQ(life.healthBar->localScale.x, 0) << damage;
+  }
+  EXPECT_THAT(log->heard, ElementsAre("UnitKilled soldier"));
+}
+
 TEST_F(Combat, AUnitDiesOnceAndLingersForItsClip) {
   Object& unit = Dummy("soldier");
   unit.Add<Animator>(std::vector<Animator::Clip>{{"Die", "die", 1}});

@@ -47,8 +47,9 @@ void DamageTaker::MeasureHealthBar() {
 void DamageTaker::UpdateHealthBar() {
   if (!healthBar) return;
   MeasureHealthBar();  // a hit may come before the first frame
-  healthBar->localScale.x =
-      *originHealthBarWidth * static_cast<float>(currentHitpoints) / static_cast<float>(hitpoints);
+  // A unit without hit points has an empty bar, and not a width of 0 / 0.
+  const float share = hitpoints > 0 ? static_cast<float>(currentHitpoints) / static_cast<float>(hitpoints) : 0;
+  healthBar->localScale.x = *originHealthBarWidth * share;
 }
 
 void DamageTaker::DisplayDamage() {
