@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/base/Chance.h"
+#include "engine/base/Log.h"
 #include "engine/rig/Rig.h"
 #include "kit/combat/IBullet.h"
 #include "kit/unit/DamageTaker.h"
@@ -15,6 +16,8 @@ Routine AttackMelee::FireCoroutine(Ref<Object> target) {
   co_await Wait{fireDelay};
   if (DamageTaker* victim = target ? target->Find<DamageTaker>() : nullptr) victim->TakeDamage(damage);
 }
+
+void AttackMelee::HandleEvent(const std::string& /*event*/) { LogInfo("Play a footstep sound!"); }
 
 Routine AttackRanged::FireCoroutine(Ref<Object> target, Prefab bulletPrefab) {
   if (!target || !bulletPrefab) co_return;

@@ -31,6 +31,8 @@ class Attack : public Component {
 class AttackMelee : public Attack {
  public:
   void Fire(Ref<Object> target) override { StartRoutine(FireCoroutine(target)); }
+  /// A handler for rig events that nothing hooks up: where a footstep sound would play, it only logs.
+  void HandleEvent(const std::string& event);
 
  private:
   Routine FireCoroutine(Ref<Object> target);
