@@ -258,6 +258,29 @@ TEST_F(CollectionTest, TheBookLocksWhatIsOwnedButNeverTheFirstSoldier) {
   EXPECT_TRUE(Shows("Attack : 3%\nHealth : 3%\nSwing : 92     March : 92"));
 }
 
+TEST_F(CollectionTest, ASingleRuneCanBeDrawnAgainFromUnderItsCard) {
+  EnterMainScene([](Player& save) {
+    save.baseData.jem = "100";
+    save.baseData.freeRune = 1;
+  });
+  Open("relic", "rune");
+  TapAndWait("board_btn");
+  TapOn("runeDraw/one");
+  Wait(2.5);
+  EXPECT_EQ(TextOf("single/again/caption"), "Draw");
+  EXPECT_EQ(TextOf("single/againByTicket/caption"), "Draw");
+  for (const char* button : {"again", "againByTicket"}) {
+    TapOn(std::string("single/") + button);
+    Wait(2.5);
+  }
+  EXPECT_EQ(Runes(), 3);
+  EXPECT_EQ(Record().baseData.jem, "0");
+  EXPECT_EQ(Record().baseData.freeRune, 0);
+
+  TapOn("runeDraw/batchByTicket");
+  EXPECT_TRUE(Shows("Not enough rune tickets"));
+}
+
 }  // namespace
 
 }  // namespace ember

@@ -19,9 +19,10 @@ constexpr float kSettleSeconds = 1;
 
 }  // namespace
 
+std::string DrawWindow::DrawVerb() { return Lib::Split(CommonText("gacha"), ',').at(1); }
+
 void DrawWindow::OnFirstFrame() {
-  const std::vector<std::string> pieces = Lib::Split(CommonText("gacha"), ',');
-  const std::string draws = pieces.at(0) + " " + pieces.at(1);
+  const std::string draws = Lib::Split(CommonText("gacha"), ',').at(0) + " " + DrawVerb();
   for (const Ref<Label>& label : {lb_OneSpin, lb_OneSpin_01}) label->SetText("1" + draws);
   for (const Ref<Label>& label : {lb_TenSpin, lb_TenSpin_02}) label->SetText(std::to_string(kBatchSize) + draws);
   lb_Title->SetText(CommonText(terms.title));

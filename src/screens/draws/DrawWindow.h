@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/data/Node.h"
@@ -50,6 +51,10 @@ class DrawWindow : public Component {
  protected:
   explicit DrawWindow(const Terms& itsTerms) : terms(itsTerms) {}
 
+  void OnFirstFrame() override;
+  /// The word of the captions that says what the buttons do.
+  static std::string DrawVerb();
+
  private:
   /// The table with "Grade" and "gacharatio".
   virtual Node Odds() const = 0;
@@ -61,7 +66,6 @@ class DrawWindow : public Component {
   /// After a draw button has drawn or refused.
   virtual void OnPressed() {}
 
-  void OnFirstFrame() override;
   void OnSwitchOn() override;
   void OnSwitchOff() override;
   void OnFocus(bool hasFocus) override;

@@ -1,6 +1,7 @@
 #include "screens/draws/RuneGachaUI.h"
 
 #include "core/Core.h"
+#include "engine/widgets/Label.h"
 #include "mainscene/InfoManger.h"
 
 namespace ember {
@@ -18,6 +19,12 @@ constexpr DrawWindow::Terms kTerms{.title = "runestone",
 }  // namespace
 
 RuneGachaUI::RuneGachaUI() : DrawWindow(kTerms) {}
+
+void RuneGachaUI::OnFirstFrame() {
+  DrawWindow::OnFirstFrame();
+  for (const Ref<Label>& label : {lb_btn_1, lb_btn_2}) label->SetText(DrawVerb());
+  SetUp();
+}
 
 Node RuneGachaUI::Odds() const { return tables().json_Relic["rune"]; }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Vec2 kWindowSize{668, 950};
 constexpr Rect kStageBox{kWindowMargin, kWindowTop, 620, 590};
+constexpr Vec2 kSingleCard{250, 336};
 
 /// The pictures that tell the two windows apart.
 struct DrawLook {
@@ -47,7 +48,7 @@ GachaItem& BuildCard(const Area& card) {
 }
 
 void BuildCards(const Area& stage, DrawWindow& draw, Color light) {
-  const Area single = stage.Child("single", Rect::Around(stage.size / 2.f, {250, 336}));
+  const Area single = stage.Child("single", Rect::Around(stage.size / 2.f, kSingleCard));
   Halo(single, single.size / 2.f, 580, light);
   draw.oneGacha = BuildCard(single);
 
@@ -81,6 +82,16 @@ void BuildStage(const Area& window, DrawWindow& draw, const DrawLook& style) {
   BuildCards(stage, draw, style.light);
 }
 
+/// A draw button with its price; answers its caption.
+Label& Offer(const Area& in, const char* name, Rect box, const DrawLook& style, const char* payment,
+             const std::string& price, Action buy) {
+  const char* skin = payment == style.ticket ? kBuyButton : kMainButton;
+  const ButtonParts parts = PriceButton(in, name, box, std::move(buy), skin);
+  parts.icon->SetSprite(payment);
+  parts.price->SetText(price);
+  return *parts.caption;
+}
+
 void BuildButtons(const Area& window, DrawWindow& draw, const DrawLook& style) {
   const Area pill = window.Plate("tickets", {kWindowMargin, 664, 190, 48}, "panel_pill");
   pill.Image("icon", {10, -2, 52, 52}, style.ticket);
@@ -90,17 +101,25 @@ void BuildButtons(const Area& window, DrawWindow& draw, const DrawLook& style) {
 
   const auto offer = [&](const char* name, Vec2 at, const char* payment, const std::string& price,
                          void (DrawWindow::*buy)()) {
-    const char* skin = payment == style.ticket ? kBuyButton : kMainButton;
-    const ButtonParts parts = PriceButton(window, name, {at.x, at.y, 304, 92}, Do(draw, buy), skin);
-    parts.icon->SetSprite(payment);
-    parts.price->SetText(price);
-    return parts.caption;
+    return &Offer(window, name, {at.x, at.y, 304, 92}, style, payment, price, Do(draw, buy));
   };
   draw.lb_OneSpin = offer("one", {24, 730}, "jem", draw.terms.onePrice, &DrawWindow::OneGacha);
   draw.lb_TenSpin = offer("batch", {340, 730}, "jem", draw.terms.tenPrice, &DrawWindow::TenGacha);
   draw.lb_OneSpin_01 = offer("oneByTicket", {24, 830}, style.ticket, "1", &DrawWindow::OneGachaWithTicket);
   draw.lb_TenSpin_02 = offer("batchByTicket", {340, 830}, style.ticket, std::to_string(DrawWindow::kTicketsPerBatch),
                              &DrawWindow::TenGachaWithTicket);
+}
+
+/// Under a single rune, so that the next one is a tap away from where the eye already is. They come and go with the
+/// card, and a batch covers the stage without them.
+void BuildDrawAgain(RuneGachaUI& runes, const DrawLook& style) {
+  const Area card{runes.oneGacha->object(), kSingleCard};
+  constexpr float kWidth = 250, kHeight = 84, kGap = 20;
+  const float below = (kStageBox.h - card.size.y) / 2;
+  const Rect first{(card.size.x - 2 * kWidth - kGap) / 2, card.size.y + (below - kHeight) / 2, kWidth, kHeight};
+  runes.lb_btn_1 = &Offer(card, "again", first, style, "jem", runes.terms.onePrice, Do(runes, &DrawWindow::OneGacha));
+  runes.lb_btn_2 = &Offer(card, "againByTicket", {first.x + kWidth + kGap, first.y, kWidth, kHeight}, style,
+                          style.ticket, "1", Do(runes, &DrawWindow::OneGachaWithTicket));
 }
 
 HostedWindow BuildDrawWindow(const WindowParts& parts, DrawWindow& draw, const DrawLook& style, Action onClose,
@@ -130,8 +149,10 @@ void BuildDrawWindows(MainScene& scene) {
       BuildDrawWindow(soldiers, rullet, {"soldier", "free_char", kEmber}, Do(rullet, &RulletUI::CloseRullet), layer);
 
   const WindowParts runes = Window(scene.windows.screen, "runeDraw", kWindowSize);
-  layer.runeGacha = BuildDrawWindow(runes, runes.area.Add<RuneGachaUI>(), {"rune", "free_rune", kLilac},
-                                    Do(layer, &UI_P_03::CloseRuneGacha), layer);
+  RuneGachaUI& rune = runes.area.Add<RuneGachaUI>();
+  constexpr DrawLook kRuneLook{"rune", "free_rune", kLilac};
+  layer.runeGacha = BuildDrawWindow(runes, rune, kRuneLook, Do(layer, &UI_P_03::CloseRuneGacha), layer);
+  BuildDrawAgain(rune, kRuneLook);
 }
 
 }  // namespace ember
