@@ -20,8 +20,9 @@ const std::string& StatText(std::string_view key) { return lang()["stat"][key].T
 std::string WholePercent(std::string_view rate) { return Lib::DevideBiginteger(rate, "100") + "%"; }
 
 std::string EnchantLine(int row, std::string_view stat, std::string_view bonus) {
-  return lang()["growth"]["enchant"]["contents"][row].Text() + " :" +
-         Lib::MakeCommaWithFigure(player().dic_Enchant.at(stat).e_Val) + "(+" + WholePercent(bonus) + ")\n";
+  return Lib::Joined(lang()["growth"]["enchant"]["contents"][row].Text(), " :",
+                     Lib::MakeCommaWithFigure(player().dic_Enchant.at(stat).e_Val)) +
+         "(+" + WholePercent(bonus) + ")\n";
 }
 
 std::string CombatLines() {
@@ -29,8 +30,8 @@ std::string CombatLines() {
   std::string text = EnchantLine(0, "POWER", stats().GetPowerPercent());
   text += EnchantLine(1, "HP", stats().GetHpPer());
   text += EnchantLine(2, "GOLD", stats().GetGoldPer());
-  text += titles[3].Text() + " :" + WholePercent(stats().GetCriPowerPer()) + "\n";
-  text += titles[4].Text() + " :" + Lib::TwoDecimals(stats().GetCriticalRatio() * 100) + "%\n";
+  text += Lib::Joined(titles[3].Text(), " :", WholePercent(stats().GetCriPowerPer())) + "\n";
+  text += Lib::Joined(titles[4].Text(), " :", Lib::TwoDecimals(stats().GetCriticalRatio() * 100)) + "%\n";
   text += StatText("atkspeed") + "+" + Lib::TwoDecimals(stats().GetSpeedPer() * 100) + "\n";
   text += StatText("movespeed") + "+" + Lib::TwoDecimals(stats().GetMoveSpeedPer() * 100) + "\n";
   return text;
@@ -41,9 +42,9 @@ std::string SpiritLines() {
   const std::string& name = lang()["darkworld"]["spirit"]["title"].Text();
   const std::string& attack = lang()["growth"]["enchant"]["contents"][0].Text();
   const float discount = Lib::ToFloat(player().Dic_Zerak.at("DOWNCOSTSOUL").dv_Val) / 100;
-  std::string text = name + " Lv :" + std::to_string(spirit.sp_Lv) + "\n";
-  text += name + " " + attack + " :" + WholePercent(spirit.sp_Spower) + "\n";
-  text += lang()["darkworld"]["zerak"]["DOWNCOSTSOUL"][1].Text() + " :" + spirit.sp_Price + "(-" +
+  std::string text = Lib::Joined(name, " Lv :", std::to_string(spirit.sp_Lv)) + "\n";
+  text += Lib::Joined(Lib::Joined(name, " ", attack), " :", WholePercent(spirit.sp_Spower)) + "\n";
+  text += Lib::Joined(lang()["darkworld"]["zerak"]["DOWNCOSTSOUL"][1].Text(), " :", spirit.sp_Price) + "(-" +
           Lib::TwoDecimals(discount) + "%)\n";
   return text;
 }
@@ -55,8 +56,9 @@ std::string ProductionLines() {
   int row = 0;
   for (const auto& [stat, isTime] : kStats) {
     const std::string& value = player().dic_Production.at(stat).p_Val;
-    text += lang()["growth"]["production"]["contents"][row++].Text() + " :" +
-            (isTime ? InHundredths(value) + "(sec)" : value) + "\n";
+    text += Lib::Joined(lang()["growth"]["production"]["contents"][row++].Text(), " :",
+                        isTime ? InHundredths(value) + "(sec)" : value) +
+            "\n";
   }
   return text;
 }
@@ -64,7 +66,8 @@ std::string ProductionLines() {
 std::string ProgressLines() {
   std::string text = StatText("relic") + std::to_string(StatUI::GetRelicNumber()) + "\n";
   text += StatText("relicrare") + std::to_string(StatUI::GetRelicZerakNumber()) + "\n" + kGap;
-  text += lang()["attendance"]["title"].Text() + " LV :" + std::to_string(player().baseData.attLv) + "\n" + kGap;
+  text +=
+      Lib::Joined(lang()["attendance"]["title"].Text(), " LV :", std::to_string(player().baseData.attLv)) + "\n" + kGap;
   text += StatText("prolab") + StatUI::GetProLab() + "\n";
   return text + StatText("comlab") + StatUI::GetComLab();
 }
@@ -83,13 +86,13 @@ std::string CounterLines() {
 
 std::string SkillLines() {
   const Node texts = lang()["darkworld"]["spirit"];
-  const auto caption = [&](const char* skill, int what) {
-    return texts[skill][0].Text() + " " + texts["skillcontent"][what].Text() + ":";
+  const auto line = [&](const char* skill, int what, const std::string& seconds) {
+    return Lib::Joined(Lib::Joined(texts[skill][0].Text(), " ", texts["skillcontent"][what].Text()), " :", seconds);
   };
   std::string text;
-  for (const char* skill : kSkills) text += caption(skill, 0) + StatUI::GetSkillTime(skill) + "(sec)\n";
+  for (const char* skill : kSkills) text += line(skill, 0, StatUI::GetSkillTime(skill)) + "(sec)\n";
   for (const char* skill : kSkills) {
-    text += "\n" + caption(skill, 1) + Lib::NumberText(stats().GetSkillTime(skill)) + "(-" +
+    text += "\n" + line(skill, 1, Lib::NumberText(stats().GetSkillTime(skill))) + "(-" +
             stats().ReturnSkillCoolPer(skill) + "%)";
   }
   return text;
@@ -111,8 +114,8 @@ std::string LabProgress(Lab lab) {
 void StatUI::OnCreate() { lb_Title->SetText(lang()["option"]["stat"].Text()); }
 
 void StatUI::SetUp() {
-  lb_Meter->SetText(Lib::Split(CommonText("meterend"), ',').front() + " " +
-                    Lib::MakeCommaWithFigure(player().baseData.bestMeterScore));
+  lb_Meter->SetText(Lib::Joined(Lib::Split(CommonText("meterend"), ',').front(), " ",
+                                Lib::MakeCommaWithFigure(player().baseData.bestMeterScore)));
   lb_01->SetText(CombatLines() + kGap + SpiritLines() + kGap + ProductionLines() + kGap + ProgressLines());
   lb_02->SetText(CounterLines() + kGap + SkillLines());
 }

@@ -2,16 +2,19 @@
 #include "core/manager/Odds.h"
 #include "core/save/OwnedSoldier.h"
 #include "economy/StatManager.h"
+#include "economy/StatUI.h"
 #include "engine/draw/Placement.h"
 #include "engine/widgets/Label.h"
 #include "mainscene/tutorial/TutorialCon.h"
 #include "support/GameTest.h"
+#include "ui/layers/UI_P_03_02.h"
 
 namespace ember {
 
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class CollectionTest : public GameTest {
  protected:
@@ -280,6 +283,46 @@ TEST_F(CollectionTest, ASingleRuneCanBeDrawnAgainFromUnderItsCard) {
   TapOn("runeDraw/batchByTicket");
   EXPECT_TRUE(Shows("Not enough rune tickets"));
 }
+
+/// In each language: the texts that name a value may carry a blank for the screens that put the value right after
+/// them, and the separators of these pages must not double it.
+class NameAndValueTest : public CollectionTest, public testing::WithParamInterface<std::string> {
+ protected:
+  NameAndValueTest() { options.language = GetParam(); }
+
+  static std::string Name(std::string_view text) { return std::string(Lib::Trim(text)); }
+  static std::string Name(Node text) { return Name(text.Text()); }
+};
+
+TEST_P(NameAndValueTest, StatisticsAndBookLinesPutOneSeparatorBetweenNameAndValue) {
+  EnterMainScene([](Player& save) {
+    save.baseData.bestMeterScore = "1234567";
+    save.dic_Sword.at(1).lv = 1;
+  });
+  const Node spirit = lang()["darkworld"]["spirit"];
+  const std::string shownLines[] = {
+      Name(spirit["title"]) + " Lv :" + std::to_string(Record().SpiritData.sp_Lv) + "\n",
+      Name(spirit["powerup"][0]) + " " + Name(spirit["skillcontent"][0]) + " :" + StatUI::GetSkillTime("powerup") +
+          "(sec)\n",
+      Name(spirit["shield"][0]) + " " + Name(spirit["skillcontent"][1]) + " :" +
+          Lib::NumberText(stats().GetSkillTime("shield")) + "(-",
+      Name(Lib::Split(CommonText("meterend"), ',')[0]) + " 1,234,567",
+  };
+  UI_P_03_02::Get().OpenStat();
+  for (const std::string& line : shownLines) EXPECT_TRUE(Shows(line));
+  for (const char* page : {"stat/meter/score", "content/bonuses", "content/counts"}) {
+    EXPECT_THAT(TextOf(page), Not(HasSubstr("  "))) << page;
+  }
+  UI_P_03_02::Get().CloseStat();
+
+  TapAndWait("side/drawing");
+  TapOn("entries/1/info");
+  EXPECT_EQ(TextOf("newObj/content"),
+            Name(lang()["drawing"]["swordcontent"]) + " : " + ToStringMoney(Record().dic_Sword.at(1).power));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NameAndValueTest, testing::Values("English", "Korean", "Japanese"),
+                         [](const auto& language) { return language.param; });
 
 }  // namespace
 

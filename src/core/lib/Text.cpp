@@ -34,6 +34,12 @@ std::string Frame(std::string_view pieces, std::string_view value) {
   return CombineString({pieces.substr(0, comma), value, pieces.substr(comma + 1)});
 }
 
+std::string Joined(std::string_view name, std::string_view separator, std::string_view value) {
+  if (separator.starts_with(' ')) name = name.substr(0, name.find_last_not_of(' ') + 1);
+  if (separator.ends_with(' ')) value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+  return CombineString({name, separator, value});
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   const auto sameLetter = [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); };
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameLetter);

@@ -20,6 +20,10 @@ std::string CombineString(std::initializer_list<std::string_view> textarr);
 std::string Frame(std::string_view pieces, std::string_view value);
 inline std::string Frame(std::string_view pieces, int value) { return Frame(pieces, std::to_string(value)); }
 
+/// Puts a separator between a name and a value, dropping the blanks of their ends where the separator brings one:
+/// "Lasts ", " :" and "12" give "Lasts :12". Such a blank is for the screens that join the name with nothing between.
+std::string Joined(std::string_view name, std::string_view separator, std::string_view value);
+
 inline std::string_view Trim(std::string_view text) {
   const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);

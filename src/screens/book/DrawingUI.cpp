@@ -18,17 +18,19 @@ namespace {
 void ShowSword(int number, const std::string& picture) {
   const std::string power = ToStringMoney(player().dic_Sword.at(number).power);
   UI_P_04::Get().OpenNewObj(CommonText("swordinfo"), CommonText(picture),
-                            lang()["drawing"]["swordcontent"].Text() + ": " + power, picture, true);
+                            Lib::Joined(lang()["drawing"]["swordcontent"].Text(), " : ", power), picture, true);
 }
 
 void ShowSoldier(const Solider& soldier, const std::string& picture) {
   const Node words = lang()["drawing"];
   const std::vector<std::string> captions = Lib::Split(words["solcontent"].Text(), ',');
-  const auto percent = [](std::string_view rate) { return SevenDigits(Lib::ToFloat(rate) / 100) + "%\n"; };
-  const std::string content = Lib::CombineString(
-      {lang()["growth"]["enchant"]["contents"][0].Text(), " : ", percent(soldier.sol_Power), captions.at(0), " : ",
-       percent(soldier.sol_HpPer), captions.at(1), " : ", tables().json_Dark["army"][picture]["atkspeed"].Text(),
-       "     ", captions.at(2), " : ", SevenDigits(soldier.sol_MoveSpeed * 100)});
+  const auto percent = [](std::string_view rate) { return SevenDigits(Lib::ToFloat(rate) / 100) + "%"; };
+  const std::string speeds =
+      Lib::Joined(Lib::Joined(captions.at(1), " : ", tables().json_Dark["army"][picture]["atkspeed"].Text()), "     ",
+                  Lib::Joined(captions.at(2), " : ", SevenDigits(soldier.sol_MoveSpeed * 100)));
+  const std::string content =
+      Lib::Joined(lang()["growth"]["enchant"]["contents"][0].Text(), " : ", percent(soldier.sol_Power)) + "\n" +
+      Lib::Joined(captions.at(0), " : ", percent(soldier.sol_HpPer)) + "\n" + speeds;
   UI_P_04::Get().OpenNewObj(words["soltitle"].Text(), lang()["sol"][soldier.sol_Grade].Text(), content, picture, false);
 }
 

@@ -23,6 +23,13 @@ TEST(Text, FramesAValueWithOrWithoutAComma) {
   EXPECT_EQ(Frame("Gold ", "1,000"), "Gold 1,000");
 }
 
+TEST(Text, JoinsWithoutDoublingTheBlankOfTheSeparator) {
+  EXPECT_EQ(Joined("Lasts  ", " :", "12"), "Lasts :12");
+  EXPECT_EQ(Joined("Attack ", " : ", " 30 "), "Attack : 30 ") << "only the ends that meet the separator";
+  EXPECT_EQ(Joined("Swing speed ", "+", "4"), "Swing speed +4") << "a separator without a blank keeps the name's";
+  EXPECT_EQ(Joined(" ", " ", "7"), " 7");
+}
+
 TEST(Number, ReadsOnlyWholeTexts) {
   EXPECT_EQ(ToInt(" -12 "), -12);
   EXPECT_EQ(ToFloat("0.3"), 0.3f);
