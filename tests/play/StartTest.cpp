@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Core.h"
 #include "core/Hooks.h"
 #include "engine/base/Files.h"
+#include "engine/rig/Rig.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/TextLayout.h"
+#include "screens/prologue/PrologueManager.h"
 #include "support/GameTest.h"
 #include "ui/layers/UI_P_03.h"
 #include "ui/layers/UI_P_04.h"
@@ -42,6 +46,25 @@ TEST_F(StartTest, ThePrologueIsToldOnceAndSkippingGivesTheTypedText) {
   TapOn("guest");
   EXPECT_TRUE(Reaches("loadingSc"));
   EXPECT_TRUE(Reaches("mainSc"));
+}
+
+TEST_F(StartTest, EachTypedLineStartsItsPicturesMotionAgain) {
+  Start();
+  TapOn("start");
+  ASSERT_TRUE(Reaches("proSc"));
+  const Rig& picture = *scenes().Root().FindInChildren<PrologueManager>()->sk;
+  const Node lines = lang()["prologue"]["0"];
+  for (int line = 1; line < lines.Count(); ++line) {
+    const std::string start = "\n" + EncodeUtf8(DecodeUtf8(lines[line].Text()).substr(0, 1));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          const std::string story = TextOf("story");
+          return std::ranges::count(story, '\n') == line + 1 && story.ends_with(start);
+        },
+        5));
+    EXPECT_EQ(picture.AnimationName(), "prologue_0");
+    EXPECT_LT(picture.Time(), 0.05f) << "at the first letter of line " << line;
+  }
 }
 
 TEST_F(StartTest, WithoutANetworkThePopUpStaysUntilThereIsOne) {

@@ -32,6 +32,8 @@ class Rig : public Graphic {
   /// Both empty when there is none.
   std::string AnimationName() const { return animation_ ? animation_->name : std::string(); }
   std::string SkinName() const { return skin_ ? skin_->name : std::string(); }
+  /// Seconds into the current pass of what plays.
+  float Time() const { return playhead_.Time(); }
   bool HasAnimation(std::string_view animation) const { return data_ && data_->FindAnimation(animation); }
   bool HasSkin(std::string_view skin) const { return data_ && data_->FindSkin(skin); }
   /// Seconds; 0 when there is no such animation.

@@ -38,8 +38,8 @@ void PrologueManager::ShowButtons(bool skip, bool next) const {
 }
 
 Routine PrologueManager::Display() {
-  // Only once, or the picture would jump at every line.
-  if (curLine == 0) sk->Play("prologue_" + std::to_string(curCounter), true);
+  // The picture starts over with each line, so that every line comes with its motion.
+  sk->Play("prologue_" + std::to_string(curCounter), true);
   const std::string finished = curLine > 0 ? FinishedText(curLine) + "\n" : "";
   const std::u32string letters = DecodeUtf8(Lines()[curLine].Text());
   for (std::size_t shown = 1; shown <= letters.size(); ++shown) {
