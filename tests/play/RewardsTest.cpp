@@ -65,6 +65,43 @@ TEST_F(Rewards, AnAbsencePaysItsMinutesOnce) {
   }
 }
 
+TEST_F(Rewards, AnOfferLeftOpenIsPaidBeforeTheNextTakesItsPlace) {
+  Enter();
+  const long long perKill = Lib::ToInt64(stats().GetGold());
+  const long long before = Gold();
+  GoAway(300);
+  GoAway(40);
+  TapOn("loot/claim");
+  EXPECT_EQ(Gold() - before, 340 * perKill);
+  EXPECT_FALSE(IsOffered());
+
+  // A goblin whose loot drops just as the player comes back.
+  GoblinObj& goblin = CallGoblin();
+  goblin.curSel = "yellow";
+  Wait(0.5);
+  TapOn(*goblin.coll);
+  GoAway(40);
+  ASSERT_TRUE(IsOffered());
+  TapOn("loot/claim");
+  EXPECT_EQ(Gold() - before, 380 * perKill + 2 * Lib::ToInt64(stats().GetGold_Reward()));
+  EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(Rewards, AnAdForAnOfferThatGaveWayStillPaysItsTimes) {
+  Enter();
+  const long long perKill = Lib::ToInt64(stats().GetGold());
+  const long long before = Gold();
+  GoAway(45);
+  TapOn("loot/multiply");
+  GoAway(40);
+  EXPECT_EQ(Gold() - before, 45 * perKill);
+  Wait(kAdSeconds);
+  EXPECT_EQ(Gold() - before, 4 * 45 * perKill);
+  ASSERT_TRUE(IsOffered());
+  TapOn("loot/claim");
+  EXPECT_EQ(Gold() - before, (4 * 45 + 40) * perKill);
+}
+
 TEST_F(Rewards, AnAdPaysFourTimesAndNoPressAroundItPaysAgain) {
   Enter();
   const long long before = Gold();

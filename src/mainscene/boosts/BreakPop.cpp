@@ -53,6 +53,9 @@ void BreakPop::SetUp_02(std::string_view curNm) {
 }
 
 void BreakPop::Offer(std::string_view titleKey, std::string payment, std::string amount, int times) {
+  // The pop-up holds one offer: one that is still open is paid before it gives way.
+  if (myObj->IsOn()) Pay(rewardVal);
+  ++offerNumber_;
   rewardNm = std::move(payment);
   rewardVal = std::move(amount);
   timesNumber = std::to_string(times);
@@ -72,14 +75,22 @@ void BreakPop::GetBtn() {
 
 void BreakPop::Get2XBtn() {
   if (!CanClaim()) return;
-  GrantForAd([this] { Pay(Lib::TimesBiginteger(rewardVal, timesNumber)); });
+  GrantForAd([this, offer = offerNumber_, payment = rewardNm, plain = rewardVal, times = timesNumber] {
+    if (offer == offerNumber_) return Pay(Lib::TimesBiginteger(plain, times));
+    // Another offer took the pop-up during the ad, and this one was paid plainly then.
+    Credit(payment, Lib::MinusBiginteger(Lib::TimesBiginteger(plain, times), plain));
+  });
 }
 
 void BreakPop::Pay(const std::string& amount) {
   myObj->SetActive(false);
-  data().PlusReward(rewardNm, amount);
+  Credit(rewardNm, amount);
+}
+
+void BreakPop::Credit(const std::string& payment, const std::string& amount) {
+  data().PlusReward(payment, amount);
   audio().EffSound("success");
-  ToastText(Lib::Frame(CommonText(rewardNm), StringMoneyChanger::ToStringMoney(amount)));
+  ToastText(Lib::Frame(CommonText(payment), StringMoneyChanger::ToStringMoney(amount)));
 }
 
 }  // namespace ember

@@ -37,7 +37,12 @@ class BreakPop : public Component {
   void OnCreate() override;
   void Offer(std::string_view titleKey, std::string payment, std::string amount, int times);
   bool CanClaim() const;
+  /// Closes the pop-up with its offer paid.
   void Pay(const std::string& amount);
+  void Credit(const std::string& payment, const std::string& amount);
+
+  /// Counts the offers, so that an ad's grant knows whether its offer is still the one shown.
+  int offerNumber_ = 0;
 };
 
 }  // namespace ember
