@@ -17,7 +17,6 @@ namespace ember {
 namespace {
 
 constexpr int kFrameRate = 60;
-constexpr const char* kCloudName = "data_1";
 constexpr float kCloudSaveDelay = 0.2f;
 constexpr float kRestartPromptDelay = 5;
 
@@ -31,6 +30,7 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::OnFirstFrame() {
+  CGameServiceManager::Init();
   ReadyToSc();
   ReadyToGo();
 }
@@ -106,12 +106,12 @@ void DataManager::GoToConfi() { services().web.Open(Setting("confi_page_url")); 
 
 void DataManager::SaveDataToServer(bool isNeed) {
   if (isNeed) LoadingOnOff(true);
-  CGameServiceManager::SaveToCloud(kCloudName);
+  CGameServiceManager::SaveToCloud(CGameServiceManager::kRecordName);
 }
 
 void DataManager::LoadDataToServer() {
   LoadingOnOff(true);
-  CGameServiceManager::LoadFromCloud(kCloudName);
+  CGameServiceManager::LoadFromCloud(CGameServiceManager::kRecordName);
 }
 
 void DataManager::LoadDataClick(std::string_view bytes) {

@@ -31,6 +31,7 @@ void Open(const std::string& name, void (*use)(SavedGame)) {
 }
 
 void Commit(SavedGame game) {
+  if (game.name != kRecordName) return Finish(false);
   const DateTime deviceTime = DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr))).ToLocalTime();
   game.playedSeconds = deviceTime.TimeOfDay().TotalSeconds();
   game.description = "Saved game at " + deviceTime.ToString();
@@ -41,11 +42,20 @@ void Commit(SavedGame game) {
 }
 
 void Read(SavedGame game) {
-  services().account.Read(
-      game, [](std::optional<std::string> bytes) { bytes ? data().LoadDataClick(*bytes) : Finish(false); });
+  services().account.Read(game, [isRecord = game.name == kRecordName](std::optional<std::string> bytes) {
+    if (bytes && isRecord) return data().LoadDataClick(*bytes);
+    Finish(bytes.has_value());
+  });
 }
 
 }  // namespace
+
+void Init() {
+  GameAccount& account = services().account;
+  account.Initialize({.savedGames = true});
+  account.SetDebugLog(false);
+  account.Activate();
+}
 
 void SignIn(Action action) {
   services().account.SignIn([action](bool success) {

@@ -10,6 +10,9 @@ namespace ember {
 class GameAccount {
  public:
   using Done = std::function<void(bool success)>;
+  struct Configuration {
+    bool savedGames = false;
+  };
   struct SavedGame {
     std::string name;
     double playedSeconds = 0;
@@ -17,6 +20,13 @@ class GameAccount {
   };
 
   virtual ~GameAccount() = default;
+
+  /// Comes before any other request. Saved games work only when the configuration enables them.
+  virtual void Initialize(const Configuration& configuration) = 0;
+  /// While on, each request is written to the log.
+  virtual void SetDebugLog(bool isOn) = 0;
+  /// Makes these services the platform's social provider, which signs the player in and keeps the leaderboards.
+  virtual void Activate() = 0;
 
   virtual void SignIn(Done done) = 0;
   virtual bool IsSignedIn() const = 0;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
+
 namespace ember {
 
 namespace {
@@ -12,7 +14,14 @@ constexpr const char* kMetadataSuffix = ".meta.json";
 constexpr const char* kPlayed = "played_seconds";
 constexpr const char* kDescription = "description";
 
+constexpr const char* kStepNames[] = {"sign-in", "open", "read", "commit"};
+
 }  // namespace
+
+bool LocalAccount::Request(std::string_view what) const {
+  if (debugLog_) LogInfo("Game services: " + std::string(what));
+  return isActive_;
+}
 
 void LocalAccount::SignIn(Done done) {
   Later([=, this] { done(Attempt(Step::SignIn, [this] { signedIn_ = true; })); });
@@ -45,7 +54,9 @@ void LocalAccount::Commit(const SavedGame& game, std::string bytes, Done done) {
 }
 
 bool LocalAccount::Attempt(Step step, const Action& work) const {
-  return failingStep != step && (step == Step::SignIn || signedIn_) && Try(work);
+  if (!Request(kStepNames[static_cast<int>(step)])) return false;
+  const bool isPossible = step == Step::SignIn || (signedIn_ && configuration_->savedGames);
+  return isPossible && failingStep != step && Try(work);
 }
 
 GameAccount::SavedGame LocalAccount::Describe(const std::string& name) const {

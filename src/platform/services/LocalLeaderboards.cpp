@@ -15,14 +15,14 @@ constexpr const char* kFileName = "leaderboards.txt";
 void LocalLeaderboards::ReportScore(const std::string& leaderboard, std::int64_t score,
                                     std::function<void(bool)> done) {
   Later([=, this] {
-    const bool kept = Try([&] { Keep(leaderboard, score); });
+    const bool kept = account_.Request("report a score") && Try([&] { Keep(leaderboard, score); });
     if (done) done(kept);
   });
 }
 
 void LocalLeaderboards::Show() {
   Later([this] {
-    if (presenter_) presenter_(Scores());
+    if (account_.Request("show the leaderboards") && presenter_) presenter_(Scores());
   });
 }
 

@@ -2,15 +2,17 @@
 
 #include "engine/services/Leaderboards.h"
 #include "platform/services/CloudFolder.h"
+#include "platform/services/LocalAccount.h"
 #include "platform/services/StandIn.h"
 
 namespace ember {
 
-/// Leaderboards of one player, whose best scores are kept in cloud/leaderboards.txt.
+/// Leaderboards of one player, whose best scores are kept in cloud/leaderboards.txt. They are the account's, and answer
+/// only while it is the active provider.
 class LocalLeaderboards : public Leaderboards, public StandIn {
  public:
-  LocalLeaderboards(Mailbox& mailbox, const Reachability& network, CloudFolder folder)
-      : StandIn(mailbox, network), folder_(std::move(folder)) {}
+  LocalLeaderboards(Mailbox& mailbox, const Reachability& network, CloudFolder folder, const LocalAccount& account)
+      : StandIn(mailbox, network), folder_(std::move(folder)), account_(account) {}
 
   void ReportScore(const std::string& leaderboard, std::int64_t score, std::function<void(bool)> done) override;
   void Show() override;
@@ -22,6 +24,7 @@ class LocalLeaderboards : public Leaderboards, public StandIn {
   void Keep(const std::string& leaderboard, std::int64_t score) const;
 
   CloudFolder folder_;
+  const LocalAccount& account_;
   Presenter presenter_;
 };
 

@@ -10,7 +10,7 @@ LocalServices::LocalServices(const std::string& dataDirectory, Node settings, Ma
       database(mailbox, network, CloudFolder(dataDirectory), appVersion),
       push(mailbox, network),
       account(mailbox, network, CloudFolder(dataDirectory)),
-      leaderboards(mailbox, network, CloudFolder(dataDirectory)),
+      leaderboards(mailbox, network, CloudFolder(dataDirectory), account),
       ads(mailbox, network),
       testDatabase(mailbox, network, CloudFolder(dataDirectory)) {
   if (mode == Mode::Stepped) time.SetSteppedTime(std::floor(time.UnixSeconds()));

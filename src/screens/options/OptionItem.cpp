@@ -48,6 +48,8 @@ std::int64_t MeterScore() {
 
 }  // namespace
 
+void OptionItem::OnFirstFrame() { services().account.Activate(); }
+
 void OptionItem::SetUp(const std::string& nm) {
   myType = nm;
   object().name = nm;

@@ -36,6 +36,8 @@ class OptionItem : public Component {
   static void ReportLeaderBoard(Action ac);
 
  private:
+  /// The game services sign the player in and keep the leaderboards of these rows.
+  void OnFirstFrame() override;
   std::string IconName() const;
 
   std::string myType;

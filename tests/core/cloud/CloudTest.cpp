@@ -1,3 +1,4 @@
+#include "core/cloud/CGameServiceManager.h"
 #include "core/save/RecordGraph.h"
 #include "core/save/RecordJson.h"
 #include "support/CoreTest.h"
@@ -100,6 +101,32 @@ TEST_F(Cloud, ALoadOfNothingPlayableFailsAndChangesNothing) {
   Seconds(6);
   EXPECT_EQ(shown.notice, "");
   EXPECT_EQ(&data().RecordToSave(), &player());
+}
+
+TEST_F(Cloud, StartUpSetsTheGameServicesUpQuietly) {
+  Launch();
+  EXPECT_TRUE(local->account.IsActive());
+  std::vector<std::string> lines;
+  const LogCapture capture([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  data().SaveDataToServer(true);
+  ExpectEndedWith("suc");
+  EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("Game services"))));
+}
+
+TEST_F(Cloud, ASavedGameUnderAnotherNameNeitherTakesNorGivesTheRecord) {
+  Launch();
+  CGameServiceManager::SaveToCloud("data_2");
+  ExpectEndedWith("fail");
+  EXPECT_FALSE(std::filesystem::exists(scratch / "data/cloud/data_2"));
+
+  Player other = player();
+  other.baseData.gold = "777";
+  scratch.Write("data/cloud/data_2", ObjectToByteArray(other));
+  CGameServiceManager::LoadFromCloud("data_2");
+  ExpectEndedWith("suc");
+  Seconds(6);
+  EXPECT_EQ(shown.notice, "");
+  EXPECT_NE(player().baseData.gold, "777");
 }
 
 TEST_F(Cloud, EveryFailingStepSaysSoAndLeavesNoOverlay) {

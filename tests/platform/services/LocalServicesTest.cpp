@@ -23,6 +23,12 @@ class StandIns : public StandInTest {
                    {Note("loaded"), Note("no load"), Note("opening"), Note("no show"), Note("closed"), Note("earned")});
   }
   std::vector<std::string> Take() { return std::exchange(heard, {}); }
+  /// As the game sets the game services up.
+  void SetUpAccount() {
+    local.account.Initialize({.savedGames = true});
+    local.account.SetDebugLog(false);
+    local.account.Activate();
+  }
 
   TempDir scratch;
   LocalServices local{scratch / "data", Table::Parse("{}", "settings"), box, "1.0.0", LocalServices::Mode::Stepped};
@@ -90,6 +96,7 @@ TEST_F(StandIns, AOneTimeReadEndsOnAWorkerWithinTheNextFrame) {
 }
 
 TEST_F(StandIns, ASavedGameNeedsASignInAndKeepsItsMetadata) {
+  SetUpAccount();
   std::optional<GameAccount::SavedGame> opened;
   const auto open = [&] { local.account.Open("slot", [&](auto game) { opened = game; }); };
   open();
@@ -104,6 +111,7 @@ TEST_F(StandIns, ASavedGameNeedsASignInAndKeepsItsMetadata) {
 }
 
 TEST_F(StandIns, LeaderboardsKeepTheBestScores) {
+  SetUpAccount();
   Leaderboards::BestScores page;
   local.leaderboards.SetPresenter([&](const auto& scores) { page = scores; });
   for (const std::int64_t score : {5, 9, 7}) local.leaderboards.ReportScore("best sword", score, {});
@@ -111,6 +119,31 @@ TEST_F(StandIns, LeaderboardsKeepTheBestScores) {
   local.leaderboards.Show();
   Frames();
   EXPECT_EQ(page, (Leaderboards::BestScores{{"best sword", 9}, {"meter", INT64_MAX}}));
+}
+
+TEST_F(StandIns, TheGameServicesServeOnlyAsTheyAreSetUp) {
+  const LogCapture capture([&](LogLevel, std::string_view line) { heard.emplace_back(line); });
+  std::vector<std::string> answers;
+  const auto ask = [&] {
+    local.account.SignIn([&](bool success) { answers.push_back(success ? "signed in" : "no sign-in"); });
+    Frames();
+    local.account.Open("slot", [&](auto game) { answers.push_back(game ? "opened" : "not opened"); });
+    local.leaderboards.ReportScore("meter", 1, [&](bool kept) { answers.push_back(kept ? "kept" : "not kept"); });
+    Frames();
+    return std::exchange(answers, {});
+  };
+  local.account.Activate();
+  EXPECT_THAT(ask(), ElementsAre("no sign-in", "not opened", "not kept")) << "not initialised";
+  EXPECT_THAT(Take(), ElementsAre("Game services: sign-in", "Game services: open", "Game services: report a score"));
+
+  local.account.Initialize({});
+  local.account.SetDebugLog(false);
+  EXPECT_THAT(ask(), ElementsAre("no sign-in", "not opened", "not kept")) << "not active";
+  local.account.Activate();
+  EXPECT_THAT(ask(), ElementsAre("signed in", "not opened", "kept")) << "without saved games";
+  local.account.Initialize({.savedGames = true});
+  EXPECT_THAT(ask(), ElementsAre("signed in", "opened", "kept"));
+  EXPECT_THAT(Take(), testing::IsEmpty());
 }
 
 TEST_F(StandIns, OnlyWebAddressesAreOpened) {
