@@ -59,6 +59,10 @@ void ServerManger::HandleValueChanged(const CloudDatabase::Snapshot& version) {
 
 void ServerManger::DeleteVersion() { services().database.StopListening(versionListener_); }
 
+void ServerManger::SeperatBase(const CloudDatabase::Snapshot& sp) {
+  LogInfo(sp.error ? "error: " + *sp.error : sp.text.value_or("no value"));
+}
+
 void ServerManger::OnTokenReceived(const std::string&) { LogInfo("Received Registration Token"); }
 
 void ServerManger::OnMessageReceived(const PushMessages::Data& message) {

@@ -12,6 +12,8 @@ class ServerManger : public SingleTon<ServerManger> {
   void ReadSale();
   void ReadPresent();
   void ReadPresentCaption();
+  /// Writes a snapshot of the database to the log.
+  static void SeperatBase(const CloudDatabase::Snapshot& sp);
 
  private:
   void OnFirstFrame() override;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+#include "core/lib/Subscribers.h"
 #include "core/time/DateTime.h"
 #include "engine/scene/Component.h"
 #include "engine/services/NetworkTime.h"
@@ -12,6 +14,10 @@ namespace ember {
 /// second of play. It also counts the play-time quests.
 class ServerTime : public Component {
  public:
+  using onCheckFunction = std::function<void()>;
+
+  /// For whatever wants to hear of a check; any thread may subscribe or leave. The game itself raises nothing on it.
+  Subscribers<onCheckFunction> onCheckEvent;
   /// In the year 1 until the first answer.
   DateTime Now;
   /// From a loss of focus until it returns.
