@@ -68,6 +68,9 @@ TEST_P(TutorialInLanguage, LeadsFromTheTitleToThePresentsWithinFiveMinutes) {
   EXPECT_TRUE(driver().Screen().SpriteNamed("tutorial_hand")) << "at the mission";
   Wait(5.1);
   EXPECT_FALSE(driver().Screen().SpriteNamed("tutorial_hand"));
+  TapOn("present");
+  TapOn("presents/close");
+  EXPECT_FALSE(driver().Screen().SpriteNamed("tutorial_hand")) << "only once";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialInLanguage, testing::Values("English", "Korean", "Japanese"));

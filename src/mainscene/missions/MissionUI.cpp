@@ -62,10 +62,10 @@ void MissionUI::UpdateUI() {
 }
 
 void MissionUI::UpdateData(std::string_view ss) {
-  if (ss != curMission || curVal >= targetVal) return;
-  ++curVal;
+  if (ss != curMission) return;
+  if (curVal < targetVal) ++curVal;
   UpdateUI();
-  if (curVal == targetVal) SetReady(true);
+  if (curVal >= targetVal) SetReady(true);
 }
 
 void MissionUI::SetReady(bool isReady) {
@@ -100,10 +100,10 @@ void MissionUI::OpenArrow() {
 }
 
 Routine MissionUI::PointAtWidget() {
-  isFirst = false;
   arrworObj->SetActive(true);
   co_await Wait{kPointerSeconds};
   arrworObj->SetActive(false);
+  isFirst = false;
 }
 
 }  // namespace ember

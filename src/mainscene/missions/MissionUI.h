@@ -24,7 +24,7 @@ class MissionUI : public Component {
   /// The random mission; its type is empty during the fixed ones.
   std::string curMission;
   int targetVal = 0, curVal = 0;
-  /// Set at the tutorial's end, so that OpenArrow points at the widget once.
+  /// Set at the tutorial's end, so that OpenArrow points at the widget; cleared once the pointer has gone.
   bool isFirst = false;
 
   /// One step of the random mission, if `ss` is its type.
