@@ -127,6 +127,7 @@ void Engine::Return() {
 }
 
 void Engine::Quit() {
+  parts_->host.isClosing = true;
   Leave();
   if (!std::exchange(parts_->hasQuit, true)) parts_->world.NotifyQuit();
 }

@@ -27,7 +27,8 @@ class Engine {
   void Leave();
   /// It comes back: resume, then focus.
   void Return();
-  /// Leaves, then tells the components that the app quits.
+  /// Marks the host as closing, leaves, then tells the components that the app quits. An app that is away already
+  /// gets no second pause.
   void Quit();
   bool IsAway() const;
   bool HasQuit() const;

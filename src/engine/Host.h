@@ -37,6 +37,11 @@ struct Host {
   bool keepsScreenAwake = false;
   /// The program ends the game after this frame, with Engine::Quit.
   bool wantsToQuit = false;
+
+  // What the engine tells the game.
+  /// The app is closing for good. Set before its last focus loss and pause, so that the pause can settle whatever only
+  /// memory holds; a pause that only minimises finds it false.
+  bool isClosing = false;
 };
 
 Host& host();

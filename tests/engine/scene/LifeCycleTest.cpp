@@ -126,14 +126,16 @@ TEST_F(LifeCycleTest, ALoadWaitsToBeLetInAndSparesWhatIsKeptAlive) {
   EXPECT_EQ(diary.back(), "new first") << "set up before it is first drawn";
 }
 
-TEST_F(LifeCycleTest, NothingRunsWhileAwayAndAQuitPausesFirst) {
-  Add("a");
+TEST_F(LifeCycleTest, NothingRunsWhileAwayAndAQuitPausesFirstAsClosing) {
+  Witness& a = Add("a");
+  a.also["pause"] = [&] { diary.push_back(host().isClosing ? "closing" : "staying"); };
   Take();
   engine->Leave();
   Frames();
   engine->Return();
   engine->Quit();
-  EXPECT_THAT(Take(), ElementsAre("a blur", "a pause", "a resume", "a focus", "a blur", "a pause", "a quit"));
+  EXPECT_THAT(Take(), ElementsAre("a blur", "a pause", "staying", "a resume", "a focus", "a blur", "a pause", "closing",
+                                  "a quit"));
 }
 
 TEST_F(LifeCycleTest, ADeliveryReachesThoseWhoListenedWhenItBeganAndStillDo) {
