@@ -57,6 +57,11 @@ class LevelManager : public SingleTon<LevelManager> {
   void SetAmbushStage(int number);
   /// Leaves a dungeon; only the angels pay for it. Does nothing once the dungeon is over.
   void GoToNor();
+  /// The side menu's door: the dungeon's clock stops, and the field goes back to the normal stage.
+  void ExitDungeon();
+  /// The app is closing: an end that waits on its delay comes now, with its reward, and an angel run ends as the door
+  /// ends it. Any other dungeon is left unpaid, as the door leaves it.
+  void SettleBeforeClosing();
   void StartGame();
   void MakeStartObj();
   void ClickLeft();

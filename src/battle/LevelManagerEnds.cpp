@@ -109,6 +109,21 @@ void LevelManager::GoToNor() {
   SetNorStage(true);
 }
 
+void LevelManager::ExitDungeon() {
+  Raise("gamecon", "exitdungeon");
+  GoToNor();
+}
+
+void LevelManager::SettleBeforeClosing() {
+  // A clear in the angels' dungeon may lead to the fail that pays the run, so that comes second.
+  for (void (LevelManager::*end)() : {&LevelManager::StageClear, &LevelManager::StageFail}) {
+    if (!IsCallPending(end)) continue;
+    CancelCall(end);
+    (this->*end)();
+  }
+  if (stageType == STAGETYPE::ANGEL) ExitDungeon();
+}
+
 void LevelManager::HeroClear() {
   if (++heroAngerLv >= kTopLevel) return HeroReward();
   // Only a level is over, not the run: ice that is still on its way may yet fell the squad.

@@ -14,6 +14,7 @@
 #include "mainscene/Unlocks.h"
 #include "mainscene/boosts/BreakPop.h"
 #include "mainscene/mines/Mines.h"
+#include "menus/boards/BoardVer_03.h"
 #include "screens/hud/TopUI.h"
 #include "ui/TweenCon.h"
 #include "ui/layers/UI_P_05.h"
@@ -70,9 +71,18 @@ Routine GManager::SetUpDaily() {
 void GManager::OnPause(bool isPaused) {
   if (!isPaused) return;
   LogInfo("PAUSEW");
+  if (host().isClosing) SettleBeforeClosing();
   data().StampLastConnection();
   MineTimeSave();
   data().SaveJsonData();
+}
+
+// Each of these would otherwise wait for a frame that never comes. A game killed while minimised was saved when it
+// went away, and loses what was open then.
+void GManager::SettleBeforeClosing() {
+  breakPop->PayOpenOffer();
+  level().SettleBeforeClosing();
+  spiritBoard->EndFill();
 }
 
 void GManager::MineTimeSave() {

@@ -10,6 +10,7 @@
 namespace ember {
 
 class ActiveSkillUI;
+class BoardVer_03;
 class BreakPop;
 class Label;
 class MineItem;
@@ -32,6 +33,8 @@ class GManager : public SingleTon<GManager> {
   Ref<MineUI> mineUI;
   Ref<TutorialManager> tutoManager;
   Ref<BreakPop> breakPop;
+  /// The menu's spirit board, whose level-up waits for its gauge to fill.
+  Ref<BoardVer_03> spiritBoard;
   Ref<MissionUI> missionUI;
   /// The red dots of the quest and present buttons.
   Ref<Object> achivementFlag, presentFlag;
@@ -81,6 +84,8 @@ class GManager : public SingleTon<GManager> {
   void OnPause(bool isPaused) override;
 
   void SetUp();
+  /// Pays what the player has won but only memory holds, before the last save of a closing app.
+  void SettleBeforeClosing();
   Routine SetUpDaily();
   void Listner(Object* sender, const std::string& word);
   void EndAngelTimer();

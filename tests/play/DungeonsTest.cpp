@@ -14,13 +14,27 @@ namespace ember {
 namespace {
 
 using DungeonPanelsTest = DungeonFixture;
-using BossesTest = DungeonFixture;
 
 SoldierObj& FirstSoldier() { return level().solList.at(0)->object().Get<SoldierObj>(); }
 
 void Fell(const Ref<Obj>& unit) {
   unit->dmg->TakeDamage(Lib::PlusBiginteger(unit->dmg->hp, "1"), false, "hit_0", "sol");
 }
+
+class BossesTest : public DungeonFixture {
+ protected:
+  /// The third hero's first level is won, then his strike fells the whole squad; the fail waits on its delay.
+  void FallToTheThirdHero() {
+    OpenPanel("hero");
+    Confirm("hero/2/enter");
+    AwaitFight();
+    Fell(level().heroObj);
+    AwaitFight();
+    for (const Ref<Obj>& soldier : level().solList) soldier->dmg->hp = "0";
+    level().Hero_2_Skill();
+    ASSERT_TRUE(level().solList.empty());
+  }
+};
 
 TEST_F(DungeonPanelsTest, EachOpensAtExactlyItsStage) {
   Begin();
@@ -213,14 +227,7 @@ TEST_F(BossesTest, AHeroCastsFromTheSecondFightOnAndKeepsFighting) {
 
 TEST_F(BossesTest, ALostHeroFightPaysForTheLevelsWon) {
   Begin();
-  OpenPanel("hero");
-  Confirm("hero/2/enter");
-  AwaitFight();
-  Fell(level().heroObj);
-  AwaitFight();
-  for (const Ref<Obj>& soldier : level().solList) soldier->dmg->hp = "0";
-  level().Hero_2_Skill();
-  EXPECT_TRUE(level().solList.empty());
+  FallToTheThirdHero();
   AwaitNormalStage(3);
   EXPECT_EQ(Record().Dic_ZerakStone.at("redstone"), "10");
 }
@@ -298,6 +305,53 @@ TEST_F(BossesTest, AnEqualMeterScoreCountsAsABestAndALowerOneDoesNot) {
     TapOn("conPop/ok");
     EXPECT_EQ(level().stageType, STAGETYPE::NOR);
   }
+}
+
+class ClosingTest : public BossesTest {
+ protected:
+  void CloseAndLaunch() {
+    Restart();
+    EnterMainScene();
+    Wait(1);
+    if (Shows(lang()["attendance"]["title"].Text())) TapOn("attendance/close");
+  }
+};
+
+TEST_F(ClosingTest, AnEndThatWaitsOnItsDelayComesAtOnce) {
+  Begin();
+  OpenPanel("ambush");
+  Confirm("ambush/0/enter");
+  SetSquad(kHuge, kHuge);
+  AwaitFight();
+  ASSERT_TRUE(WaitUntil([] { return level().enemyList.empty(); }, 30));
+  ASSERT_EQ(level().stageType, STAGETYPE::AMBUSH);
+  const DateTime closedAt = now();
+  CloseAndLaunch();
+  EXPECT_NE(Record().baseData.p_Stone, "0");
+  EXPECT_NE(Record().baseData.soul, "0");
+  EXPECT_EQ(Record().baseData.ambushCounter, "1");
+  EXPECT_NEAR((Record().dic_Time.at("ambush_0") - closedAt).TotalSeconds(), 300, 1);
+
+  FallToTheThirdHero();
+  CloseAndLaunch();
+  EXPECT_EQ(Record().Dic_ZerakStone.at("redstone"), "10");
+  EXPECT_EQ(Record().baseData.heroCounter, "1");
+}
+
+TEST_F(ClosingTest, AnAngelRunClosedInMidFightPaysAsTheDoorWould) {
+  Begin();
+  SetSquad(kHuge, kHuge);
+  OpenPanel("angel");
+  Confirm("angelBoard/board_btn");
+  ASSERT_TRUE(WaitUntil([] { return level().angelLv == 2; }, 60));
+  SetSquad("1", kHuge);
+  AwaitFight();
+  Wait(2);
+  ASSERT_EQ(level().angelLv, 2);
+  CloseAndLaunch();
+  EXPECT_EQ(Record().baseData.wing, tables().json_Dungeon["angel"]["reward"][1].Text());
+  EXPECT_EQ(Record().baseData.angelCounter, "1");
+  EXPECT_EQ(Record().stageData.angel_R_Count, 1);
 }
 
 class SkillsTest : public DungeonFixture {

@@ -268,14 +268,19 @@ TEST_F(MenuTest, AnUnknownMenuTakesAwayTheOpenMenusTabsAndASecondCallClosesTheMe
   TapOn("tab_carve/tab");
 }
 
-TEST_F(MenuTest, AGaugeFilledJustBeforeQuittingGivesItsLevelAtTheNextLook) {
+TEST_F(MenuTest, AGaugeFilledJustBeforeClosingGivesItsLevelThenAndOneSavedFullAtTheNextLook) {
   EnterMainScene([](Player& save) { save.SpiritData.sp_Guage = 4; });
   Open("darkworld", "spirit");
   TapOn("spirit_btn");
   Restart();
+  EXPECT_EQ(Record().SpiritData.sp_Lv, 1);
+  EXPECT_EQ(Record().SpiritData.sp_Guage, 0);
+
+  // As a game that closed before closing settled the fill left it.
+  Record().SpiritData.sp_Guage = 6;
   EnterMainScene();
   Open("darkworld", "spirit");
-  EXPECT_EQ(Record().SpiritData.sp_Lv, 1);
+  EXPECT_EQ(Record().SpiritData.sp_Lv, 2);
   EXPECT_EQ(Record().SpiritData.sp_Guage, 0);
 }
 

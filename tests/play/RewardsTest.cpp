@@ -102,6 +102,22 @@ TEST_F(Rewards, AnAdForAnOfferThatGaveWayStillPaysItsTimes) {
   EXPECT_EQ(Gold() - before, (4 * 45 + 40) * perKill);
 }
 
+TEST_F(Rewards, ClosingPaysAnOpenOfferPlainlyAlsoWhileItsAdRuns) {
+  Enter();
+  const long long perKill = Lib::ToInt64(stats().GetGold());
+  for (const bool duringAd : {false, true}) {
+    SCOPED_TRACE(duringAd ? "during the ad" : "offered");
+    const long long before = Gold();
+    GoAway(300);
+    ASSERT_TRUE(IsOffered());
+    if (duringAd) TapOn("loot/multiply");
+    Restart();
+    EnterMainScene();
+    EXPECT_EQ(Gold() - before, 300 * perKill);
+    EXPECT_FALSE(IsOffered());
+  }
+}
+
 TEST_F(Rewards, AnAdPaysFourTimesAndNoPressAroundItPaysAgain) {
   Enter();
   const long long before = Gold();

@@ -54,7 +54,7 @@ void BreakPop::SetUp_02(std::string_view curNm) {
 
 void BreakPop::Offer(std::string_view titleKey, std::string payment, std::string amount, int times) {
   // The pop-up holds one offer: one that is still open is paid before it gives way.
-  if (myObj->IsOn()) Pay(rewardVal);
+  PayOpenOffer();
   ++offerNumber_;
   rewardNm = std::move(payment);
   rewardVal = std::move(amount);
@@ -76,10 +76,16 @@ void BreakPop::GetBtn() {
 void BreakPop::Get2XBtn() {
   if (!CanClaim()) return;
   GrantForAd([this, offer = offerNumber_, payment = rewardNm, plain = rewardVal, times = timesNumber] {
-    if (offer == offerNumber_) return Pay(Lib::TimesBiginteger(plain, times));
-    // Another offer took the pop-up during the ad, and this one was paid plainly then.
-    Credit(payment, Lib::MinusBiginteger(Lib::TimesBiginteger(plain, times), plain));
+    if (offer != offerNumber_) {
+      // Another offer took the pop-up during the ad, and this one was paid plainly then.
+      return Credit(payment, Lib::MinusBiginteger(Lib::TimesBiginteger(plain, times), plain));
+    }
+    if (myObj->IsOn()) Pay(Lib::TimesBiginteger(plain, times));  // else it was paid plainly meanwhile
   });
+}
+
+void BreakPop::PayOpenOffer() {
+  if (myObj->IsOn()) Pay(rewardVal);
 }
 
 void BreakPop::Pay(const std::string& amount) {

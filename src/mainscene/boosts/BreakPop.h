@@ -29,6 +29,8 @@ class BreakPop : public Component {
   void SetUp_02(std::string_view curNm);
   void GetBtn();
   void Get2XBtn();
+  /// Pays an open offer as its plain claim would, also while its ad runs; that ad then adds nothing.
+  void PayOpenOffer();
 
   /// The minutes that an absence pays: an hour's first half counts only once the hour is full.
   static int PaidMinutes(TimeSpan away);

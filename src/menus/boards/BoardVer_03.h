@@ -19,12 +19,13 @@ class BoardVer_03 : public BoardLayout {
   void ClickUpgrade();
   void UpgradeGauge();
   void LevelUp();
+  /// A step's fill has ended, or need not: a full gauge gives its level now.
+  void EndFill();
 
  private:
   void OnSwitchOn() override;
   void OnSwitchOff() override;
 
-  void EndFill();
   void ShowGauge();
 };
 

@@ -39,10 +39,7 @@ void TopSubUI::AskToEnterMeter() {
 }
 
 void TopSubUI::AskToLeaveDungeon() {
-  UI_P_05::Get().OpenYes(CommonText("outpop"), [self = Ref(*this)] {
-    self->Raise("gamecon", "exitdungeon");
-    level().GoToNor();
-  });
+  UI_P_05::Get().OpenYes(CommonText("outpop"), [] { level().ExitDungeon(); });
 }
 
 }  // namespace ember

@@ -1,3 +1,4 @@
+#include "mainscene/GManager.h"
 #include "mainscene/mines/MineralItem.h"
 #include "menus/UI_P_01_Contents.h"
 #include "menus/boards/BoardUI.h"
@@ -137,7 +138,9 @@ std::string_view EmblemOf(std::string_view panel) {
 void BuildBoards(MenuScene& menu) {
   menu.boardUI.ver_01 = BuildBuyBoard(menu.AddLayout("buyBoard"), menu.switcher);
   menu.boardUI.ver_02 = BuildTextBoard(menu.AddLayout("textBoard"));
-  menu.boardUI.ver_03 = BuildSpiritBoard(menu.AddLayout("spiritBoard"));
+  BoardVer_03& spirit = BuildSpiritBoard(menu.AddLayout("spiritBoard"));
+  menu.boardUI.ver_03 = spirit;
+  menu.scene.Manager<GManager>().spiritBoard = spirit;
   menu.boardUI.ver_04 = BuildZerakBoard(menu.AddLayout("zerakBoard"));
   menu.boardUI.ver_07 = BuildMileageBoard(menu.AddLayout("mileageBoard"));
   menu.boardUI.ver_08 = BuildMineralBoard(menu.AddLayout("mineralBoard"));
