@@ -167,23 +167,16 @@ TEST_F(DungeonPanelsTest, TriesThatCameBackWhileTheGameWasClosedShowAtTheBoardsF
 }
 
 TEST_F(DungeonPanelsTest, TheAngelsAreFoundWhereTheyWereLeft) {
-  const auto titlesInSight = [&] {
-    std::vector<std::pair<std::string, float>> titles;
-    for (const Screen::SeenLabel& label : driver().Screen().labels) {
-      if (label.path.find("/angel/") != std::string::npos) titles.emplace_back(label.text, label.rect.y);
-    }
-    return titles;
-  };
   Begin();
   OpenPanel("angel");
-  const auto atStart = titlesInSight();
+  const auto atStart = LabelsIn("angel");
   driver().Drag({360, 1150}, {360, 950});
-  const auto scrolled = titlesInSight();
+  const auto scrolled = LabelsIn("angel");
   ASSERT_NE(scrolled, atStart);
   OpenPanel("ambush");
   TapOn("menu_close");
   OpenPanel("angel");
-  EXPECT_EQ(titlesInSight(), scrolled);
+  EXPECT_EQ(LabelsIn("angel"), scrolled);
 }
 
 TEST_F(DungeonPanelsTest, AfterTheLastDragonTheBoardStaysOnItAndOffersNoOther) {

@@ -86,6 +86,15 @@ std::string GameTest::TextOf(std::string_view pathSuffix) {
   throw Error("no label on the screen has a path that ends in " + std::string(pathSuffix));
 }
 
+std::vector<std::pair<std::string, float>> GameTest::LabelsIn(std::string_view folder) {
+  const std::string part = "/" + std::string(folder) + "/";
+  std::vector<std::pair<std::string, float>> labels;
+  for (const Screen::SeenLabel& label : driver().Screen().labels) {
+    if (label.path.find(part) != std::string::npos) labels.emplace_back(label.text, label.rect.y);
+  }
+  return labels;
+}
+
 bool GameTest::LooksDisabled(std::string_view pathSuffix) {
   const std::vector<Placed<Control>> controls = PlaceControls();
   for (auto placed = controls.rbegin(); placed != controls.rend(); ++placed) {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/save/Player.h"
 #include "harness/Driver.h"
@@ -39,6 +42,8 @@ class GameTest : public testing::Test {
   testing::AssertionResult Shows(std::string_view text);
   /// Of the frontmost label on the screen whose path ends so.
   std::string TextOf(std::string_view pathSuffix);
+  /// The text and the height of each label on the screen whose path runs through `folder`: where a list's rows stand.
+  std::vector<std::pair<std::string, float>> LabelsIn(std::string_view folder);
   /// Whether the frontmost button on the screen whose path ends so looks disabled, be it pressable or not.
   bool LooksDisabled(std::string_view pathSuffix);
   std::vector<std::string> TakeErrors() { return driver().TakeErrors(); }
