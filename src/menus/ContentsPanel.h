@@ -31,11 +31,13 @@ struct ContentsPanel {
   /// Usually `grid.Fill<Row>(count)`.
   std::function<void(Grid&)> rows{};
   Action onFilled{};
-  /// `rows` and `onFilled` run at the first opening only, and a later opening finds the list where it was left.
+  /// `rows` and `onFilled` run at the first opening only.
   bool isBuiltOnce = false;
+  /// A later opening finds the list where it was left, rather than at its start.
+  bool keepsPlace = false;
   /// The "UI_Menu_2" word that fills the panel again while it shows.
   std::string resetWord{};
-  /// An opening that fills the rows returns the list to its start; with this, so does the reset word.
+  /// An opening returns the list to its start unless the panel keeps its place; with this, so does the reset word.
   bool resetScrolls = false;
 };
 

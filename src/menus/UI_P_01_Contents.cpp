@@ -41,10 +41,10 @@ void UI_P_01_Contents::Open(Entry& entry) {
   boardUI->SetActive(entry.panel.board != nullptr);
   entry.scroll->SetActive(true);
   entry.holder->SetActive(true);
-  const bool keepsRows = entry.panel.isBuiltOnce && entry.isBuilt;
-  Fill(entry, !keepsRows);
+  const bool keepsPlace = entry.panel.keepsPlace && entry.isBuilt;
+  Fill(entry, !keepsPlace);
   // The lists share their scroll views, so each one's place is put back by hand.
-  if (keepsRows) entry.scroll->ScrollTo(entry.offset);
+  if (keepsPlace) entry.scroll->ScrollTo(entry.offset);
 }
 
 bool UI_P_01_Contents::PassLock(const ContentsPanel::Lock& lock) {

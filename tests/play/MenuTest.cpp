@@ -57,6 +57,17 @@ TEST_F(MenuTest, ALockedPanelOpensOnceItsStageIsReached) {
   EXPECT_TRUE(Record().stageData.newObjArr[5]);
 }
 
+TEST_F(MenuTest, TheEnchantListIsBackAtItsStartWhenItsTabOpensAgain) {
+  EnterMainScene();
+  TapOn("menu_growth");
+  const auto atStart = LabelsIn("enchant");
+  driver().Drag({360, 1150}, {360, 950});
+  ASSERT_NE(LabelsIn("enchant"), atStart);
+  Switch("production");
+  Switch("enchant");
+  EXPECT_EQ(LabelsIn("enchant"), atStart);
+}
+
 TEST_F(MenuTest, HoldingAttackBuysEveryTenthOfASecondUntilReleasedOrRefused) {
   EnterMainScene([](Player& save) { save.baseData.gold = "100000"; });
   TapOn("menu_growth");

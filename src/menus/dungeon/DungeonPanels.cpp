@@ -94,6 +94,7 @@ ContentsPanel SetHero() {
           .board = &BoardUI::SetUpVer_05,
           .rows = FillHeroes,
           .isBuiltOnce = true,
+          .keepsPlace = true,
           .resetWord = "resethero"};
 }
 
@@ -102,7 +103,8 @@ ContentsPanel SetAngel() {
           .lock = {kAngelStage, 3, " "},
           .board = &BoardUI::SetUpVer_06,
           .rows = FillAngels,
-          .isBuiltOnce = true};
+          .isBuiltOnce = true,
+          .keepsPlace = true};
 }
 
 ContentsPanel SetDragon() {
