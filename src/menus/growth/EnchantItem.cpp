@@ -2,7 +2,6 @@
 
 #include "core/Core.h"
 #include "economy/StatManager.h"
-#include "economy/rows/ValueText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "mainscene/InfoManger.h"
@@ -15,6 +14,9 @@ namespace {
 
 constexpr int kFirstPercentRow = 6;
 constexpr float kRepeatSeconds = 0.1f;
+
+/// A rate in hundredths as a percentage, in double precision: "150" gives "1.5".
+std::string Percent(std::string_view rate) { return Lib::NumberText(Lib::ToDouble(rate) / 100); }
 
 }  // namespace
 
@@ -42,7 +44,7 @@ void EnchantItem::UpdateUI() {
   const std::string next = NextEnchantValue(entry_, track);
   const std::string& type = entry_["valtype"].Text();
   ShowTitle(track.e_Lv, IsMax(), lang()["growth"]["enchant"]["title"][myNum].Text());
-  lb_Content->SetText(type == "per" ? InHundredths(track.e_Val) + " > " + InHundredths(next) + "(%)"
+  lb_Content->SetText(type == "per" ? Percent(track.e_Val) + " > " + Percent(next) + "(%)"
                                     : track.e_Val + " > " + next + (type == "sec" ? "(sec)" : ""));
   ShowPrice(Payment(), track.e_Price);
 }
