@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Core.h"
+#include "core/lib/SevenDigits.h"
 #include "economy/StatManager.h"
 #include "economy/rows/Lab.h"
 #include "economy/rows/ValueText.h"
@@ -92,8 +93,8 @@ std::string SkillLines() {
   std::string text;
   for (const char* skill : kSkills) text += line(skill, 0, StatUI::GetSkillTime(skill)) + "(sec)\n";
   for (const char* skill : kSkills) {
-    text += "\n" + line(skill, 1, Lib::NumberText(stats().GetSkillTime(skill))) + "(-" +
-            stats().ReturnSkillCoolPer(skill) + "%)";
+    text += "\n" + line(skill, 1, SevenDigits(stats().GetSkillTime(skill))) + "(-" + stats().ReturnSkillCoolPer(skill) +
+            "%)";
   }
   return text;
 }

@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/lib/SevenDigits.h"
 #include "core/manager/Odds.h"
 #include "core/save/OwnedSoldier.h"
 #include "economy/StatManager.h"
@@ -284,6 +285,36 @@ TEST_F(CollectionTest, ASingleRuneCanBeDrawnAgainFromUnderItsCard) {
   EXPECT_TRUE(Shows("Not enough rune tickets"));
 }
 
+TEST_F(CollectionTest, SingleFloatsShowSevenDigitsAndNoNoise) {
+  EnterMainScene([](Player& save) {
+    save.Dic_NorRelic.at("nor_10").rc_Lv = 1;  // 2% off Fury's 120 s, which a float holds as 117.600006
+    // Eight and nine digits, more than a float holds.
+    save.dic_Production.at("MAKETIME").p_Val = "12345678";
+    save.list_LapPro[0] = {.l_Lv = 1, .l_Val = "123456789", .l_Price = "5", .isCurrentTg = true};
+  });
+  const struct {
+    std::string page, shown;
+  } kCases[] = {
+      {"stat", "Fury Cool-down :117.6(-2.00%)"},
+      {"stat", "Forging time :123456.8(sec)\n"},
+      {"production", " 123456.8 > 123456.7(sec)"},
+      {"lab", "Chance in a lucky forging: 1234568 > 1234578(%)"},
+  };
+  for (const auto& [page, shown] : kCases) {
+    if (page == "stat") {
+      UI_P_03_02::Get().OpenStat();
+    } else {
+      Open("growth", page);
+    }
+    EXPECT_TRUE(Shows(shown)) << page;
+    if (page == "stat") {
+      UI_P_03_02::Get().CloseStat();
+    } else {
+      TapOn("menu_growth");
+    }
+  }
+}
+
 /// In each language: the texts that name a value may carry a blank for the screens that put the value right after
 /// them, and the separators of these pages must not double it.
 class NameAndValueTest : public CollectionTest, public testing::WithParamInterface<std::string> {
@@ -305,7 +336,7 @@ TEST_P(NameAndValueTest, StatisticsAndBookLinesPutOneSeparatorBetweenNameAndValu
       Name(spirit["powerup"][0]) + " " + Name(spirit["skillcontent"][0]) + " :" + StatUI::GetSkillTime("powerup") +
           "(sec)\n",
       Name(spirit["shield"][0]) + " " + Name(spirit["skillcontent"][1]) + " :" +
-          Lib::NumberText(stats().GetSkillTime("shield")) + "(-",
+          SevenDigits(stats().GetSkillTime("shield")) + "(-",
       Name(Lib::Split(CommonText("meterend"), ',')[0]) + " 1,234,567",
   };
   UI_P_03_02::Get().OpenStat();

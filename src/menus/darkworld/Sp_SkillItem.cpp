@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Core.h"
+#include "core/lib/SevenDigits.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -65,7 +66,7 @@ void Sp_SkillItem::UpdateUI() {
   const float seconds =
       (entry["time"][0].Float() * 100 + entry["timeIncre"][0].Float() * 100 * std::max(0, skill.sk_Lv - 1)) / 100;
   lb_Content->SetText(std::to_string(value / 100) + " > " + std::to_string(next / 100) + "(%)\n" +
-                      words["skillcontent"][0].Text() + Lib::NumberText(seconds) + "sec       " +
+                      words["skillcontent"][0].Text() + SevenDigits(seconds) + "sec       " +
                       words["skillcontent"][1].Text() + entry["time"][1].Text() + "sec");
 }
 

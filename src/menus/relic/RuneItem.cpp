@@ -1,6 +1,7 @@
 #include "menus/relic/RuneItem.h"
 
 #include "core/Core.h"
+#include "core/lib/SevenDigits.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/notices/GachaInfo.h"
 
@@ -19,7 +20,7 @@ bool RuneItem::IsTopGrade() const { return myNum == Grades::kRuneCount - 1; }
 void RuneItem::UpdateUI() {
   const Rune& rune = player().List_Rune[myNum];
   Show(GradeName(myNum), Lib::Split(lang()["rune"]["stats"].Text(), ','),
-       {rune.power, rune.hp, Lib::NumberText(rune.atkspeed), Lib::NumberText(rune.movespeed)});
+       {rune.power, rune.hp, SevenDigits(rune.atkspeed), SevenDigits(rune.movespeed)});
   icon->SetSprite(rune.isOpend ? "rune_" + std::to_string(myNum) : "question");
 }
 
