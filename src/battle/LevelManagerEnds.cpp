@@ -115,7 +115,6 @@ void LevelManager::ExitDungeon() {
 }
 
 void LevelManager::SettleBeforeClosing() {
-  // A clear in the angels' dungeon may lead to the fail that pays the run, so that comes second.
   for (void (LevelManager::*end)() : {&LevelManager::StageClear, &LevelManager::StageFail}) {
     if (!IsCallPending(end)) continue;
     CancelCall(end);

@@ -71,14 +71,15 @@ Routine GManager::SetUpDaily() {
 void GManager::OnPause(bool isPaused) {
   if (!isPaused) return;
   LogInfo("PAUSEW");
-  if (host().isClosing) SettleBeforeClosing();
+  // A fault in the settling must not cost the save.
+  if (host().isClosing) Guarded([this] { SettleBeforeClosing(); });
   data().StampLastConnection();
   MineTimeSave();
   data().SaveJsonData();
 }
 
-// Each of these would otherwise wait for a frame that never comes. A game killed while minimised was saved when it
-// went away, and loses what was open then.
+// Each of these would otherwise wait for a frame that never comes. A game closed or killed while minimised gets no
+// second pause: it keeps what was saved when it went away, and loses what was open then.
 void GManager::SettleBeforeClosing() {
   breakPop->PayOpenOffer();
   level().SettleBeforeClosing();
