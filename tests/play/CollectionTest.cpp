@@ -288,30 +288,26 @@ TEST_F(CollectionTest, ASingleRuneCanBeDrawnAgainFromUnderItsCard) {
 TEST_F(CollectionTest, SingleFloatsShowSevenDigitsAndNoNoise) {
   EnterMainScene([](Player& save) {
     save.Dic_NorRelic.at("nor_10").rc_Lv = 1;  // 2% off Fury's 120 s, which a float holds as 117.600006
-    // Eight and nine digits, more than a float holds.
+    // Eight and nine digits, more than a float holds. The enchant rates are doubles, which hold them.
     save.dic_Production.at("MAKETIME").p_Val = "12345678";
     save.list_LapPro[0] = {.l_Lv = 1, .l_Val = "123456789", .l_Price = "5", .isCurrentTg = true};
+    save.dic_Enchant.at("CRITICALPOWER").e_Val = "123456789";
   });
   const struct {
-    std::string page, shown;
+    const char* tab;  // of the growth menu, or none for the statistics page
+    std::string shown;
   } kCases[] = {
-      {"stat", "Fury Cool-down :117.6(-2.00%)"},
-      {"stat", "Forging time :123456.8(sec)\n"},
+      {nullptr, "Fury Cool-down :117.6(-2.00%)"},
+      {nullptr, "Forging time :123456.8(sec)\n"},
       {"production", " 123456.8 > 123456.7(sec)"},
       {"lab", "Chance in a lucky forging: 1234568 > 1234578(%)"},
+      {"enchant", "1234567.89 > "},
   };
-  for (const auto& [page, shown] : kCases) {
-    if (page == "stat") {
-      UI_P_03_02::Get().OpenStat();
-    } else {
-      Open("growth", page);
-    }
-    EXPECT_TRUE(Shows(shown)) << page;
-    if (page == "stat") {
-      UI_P_03_02::Get().CloseStat();
-    } else {
-      TapOn("menu_growth");
-    }
+  for (const auto& [tab, shown] : kCases) {
+    tab ? Open("growth", tab) : UI_P_03_02::Get().OpenStat();
+    EXPECT_TRUE(Shows(shown)) << shown;
+    driver().Back();
+    Wait(0.3);
   }
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 
+#include "battle/stage/StageKind.h"
 #include "battle/units/Obj.h"
 #include "play/DungeonFixture.h"
 
@@ -30,8 +32,10 @@ struct Dungeon {
 
 void PrintTo(const Dungeon& dungeon, std::ostream* out) { *out << dungeon.name; }
 
-enum class End { Win, Loss, ExitAtOnce, ExitInMidFight, ExitBeforeClear };
-const char* const kEndNames[] = {"Win", "Loss", "ExitAtOnce", "ExitInMidFight", "ExitBeforeClear"};
+/// The closing ends shut the game while the win's or the loss's end waits on its delay.
+enum class End { Win, Loss, ExitAtOnce, ExitInMidFight, ExitBeforeClear, CloseOnWin, CloseOnLoss };
+const char* const kEndNames[] = {"Win",        "Loss",       "ExitAtOnce", "ExitInMidFight", "ExitBeforeClear",
+                                 "CloseOnWin", "CloseOnLoss"};
 
 Dungeon Hero(int number, const std::string& stone) {
   const auto type = static_cast<STAGETYPE>(static_cast<int>(STAGETYPE::hero_0) + number);
@@ -87,14 +91,30 @@ std::vector<Dungeon> Dungeons() {
   };
 }
 
+/// The lifetime counter that a won or lost run raises, if the dungeon has one.
+SavedAmount BaseData::*CounterOf(STAGETYPE type) {
+  if (type == STAGETYPE::AMBUSH) return &BaseData::ambushCounter;
+  if (IsPrisonStage(type)) return &BaseData::prisoncounter;
+  if (IsHeroStage(type)) return &BaseData::heroCounter;
+  if (type == STAGETYPE::ANGEL) return &BaseData::angelCounter;
+  return nullptr;
+}
+
 using Case = std::tuple<Dungeon, End>;
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const Dungeon& dungeon : Dungeons()) {
-    for (const End end : {End::Win, End::Loss, End::ExitAtOnce, End::ExitInMidFight, End::ExitBeforeClear}) {
-      const bool nobodyDies = dungeon.type == STAGETYPE::METER && (end == End::Loss || end == End::ExitBeforeClear);
-      if (!nobodyDies) cases.emplace_back(dungeon, end);
+    for (const End end : {End::Win, End::Loss, End::ExitAtOnce, End::ExitInMidFight, End::ExitBeforeClear,
+                          End::CloseOnWin, End::CloseOnLoss}) {
+      const bool isMeter = dungeon.type == STAGETYPE::METER;
+      const bool nobodyDies = isMeter && (end == End::Loss || end == End::ExitBeforeClear);
+      // A hero's last level pays at once, the angels fell nobody (their clock ends the run, which pays as the door
+      // does), and the meter's end waits on the player.
+      const bool nothingWaits = (isMeter && (end == End::CloseOnWin || end == End::CloseOnLoss)) ||
+                                (IsHeroStage(dungeon.type) && end == End::CloseOnWin) ||
+                                (dungeon.type == STAGETYPE::ANGEL && end == End::CloseOnLoss);
+      if (!nobodyDies && !nothingWaits) cases.emplace_back(dungeon, end);
     }
   }
   return cases;
@@ -106,6 +126,9 @@ class DungeonEndsTest : public DungeonFixture, public testing::WithParamInterfac
  protected:
   const Dungeon dungeon = std::get<Dungeon>(GetParam());
   const End end = std::get<End>(GetParam());
+  const bool isWon = end == End::Win || end == End::CloseOnWin;
+  /// When a closing end shut the game.
+  std::optional<DateTime> closedAt;
 
   std::map<std::string, int> Purse() {
     const BaseData& base = Record().baseData;
@@ -149,11 +172,26 @@ class DungeonEndsTest : public DungeonFixture, public testing::WithParamInterfac
         ASSERT_TRUE(WaitUntil([] { return level().enemyList.empty(); }, 60));
         ASSERT_EQ(level().stageType, dungeon.type);
         return TapOn("yesPop/yes");
+      case End::CloseOnWin:
+      case End::CloseOnLoss: {
+        const UnitList& side = end == End::CloseOnWin ? level().enemyList : level().solList;
+        ASSERT_TRUE(WaitUntil([&] { return !side.empty(); }, 6));
+        ASSERT_TRUE(WaitUntil([&] { return IsEndDue(); }, 300));
+        ASSERT_EQ(level().stageType, dungeon.type);
+        closedAt = now();
+        return CloseAndLaunch();
+      }
       default:
         if (dungeon.type != STAGETYPE::METER) return;
         Wait(21.5);
         return TapOn("conPop/ok");
     }
+  }
+
+  /// The last enemy or soldier has fallen, or the angels' last level is won, and the end waits on its delay.
+  bool IsEndDue() const {
+    if (end == End::CloseOnLoss) return level().solList.empty();
+    return dungeon.type == STAGETYPE::ANGEL ? level().angelLv == LevelManager::kTopLevel : level().enemyList.empty();
   }
 
   /// Nothing of the dungeon is left, and nothing but farmers touches the squad.
@@ -175,19 +213,18 @@ class DungeonEndsTest : public DungeonFixture, public testing::WithParamInterfac
 
 TEST_P(DungeonEndsTest, LeadsBackToTheNormalStageAndPaysWhatIsDue) {
   Begin(dungeon.prepare);
-  const bool kills = end == End::Win || end == End::ExitBeforeClear;
-  const bool isWon = end == End::Win;
+  const bool kills = isWon || end == End::ExitBeforeClear;
   const Spoils due = isWon ? SpoilsOfWin() : Spoils();
   const int dragons = Record().baseData.dragonClear;
   if (!dungeon.panel.empty()) OpenPanel(dungeon.panel);
   Confirm(dungeon.entrance);
   ASSERT_EQ(level().stageType, dungeon.type);
   const std::map<std::string, int> before = Purse();
-  SetSquad(kills ? kHuge : "1", end == End::Loss ? "1" : kHuge);
+  SetSquad(kills ? kHuge : "1", end == End::Loss || end == End::CloseOnLoss ? "1" : kHuge);
 
   PlayToTheEnd();
   AwaitNormalStage(300);
-  const DateTime endedAt = now();
+  const DateTime endedAt = closedAt.value_or(now());
   const int stage = Record().stageData.curStage;
   SetSquad(kHuge, kHuge);
   ExpectPlainNormalStage();
@@ -196,6 +233,11 @@ TEST_P(DungeonEndsTest, LeadsBackToTheNormalStageAndPaysWhatIsDue) {
   for (const auto& [payment, amount] : Purse()) {
     const Range range = due.contains(payment) ? due.at(payment) : Range{0, 0};
     EXPECT_THAT(amount - before.at(payment), AllOf(Ge(range.least), Le(range.most))) << payment;
+  }
+  // Leaving counts nothing, but for the angels, whose door pays their run.
+  const bool isLeft = end == End::ExitAtOnce || end == End::ExitInMidFight || end == End::ExitBeforeClear;
+  if (const auto counter = CounterOf(dungeon.type)) {
+    EXPECT_EQ(Record().baseData.*counter, isLeft && dungeon.type != STAGETYPE::ANGEL ? "0" : "1");
   }
   if (!dungeon.coolDownKey.empty()) {
     const double wait = (Record().dic_Time.at(dungeon.coolDownKey) - endedAt).TotalSeconds();

@@ -24,6 +24,17 @@ class DungeonFixture : public GameTest {
       if (edit) edit(save);
     });
     SetSquad("1", kHuge);
+    DismissAttendance();
+  }
+
+  /// Closes the game as its window's close button does, and comes back to the main scene.
+  void CloseAndLaunch() {
+    Restart();
+    EnterMainScene();
+    DismissAttendance();
+  }
+
+  void DismissAttendance() {
     Wait(1);
     if (Shows(lang()["attendance"]["title"].Text())) TapOn("attendance/close");
   }

@@ -300,31 +300,10 @@ TEST_F(BossesTest, AnEqualMeterScoreCountsAsABestAndALowerOneDoesNot) {
   }
 }
 
-class ClosingTest : public BossesTest {
- protected:
-  void CloseAndLaunch() {
-    Restart();
-    EnterMainScene();
-    Wait(1);
-    if (Shows(lang()["attendance"]["title"].Text())) TapOn("attendance/close");
-  }
-};
+using ClosingTest = BossesTest;
 
-TEST_F(ClosingTest, AnEndThatWaitsOnItsDelayComesAtOnce) {
+TEST_F(ClosingTest, AHeroFightLostJustBeforeClosingPaysForTheLevelsWon) {
   Begin();
-  OpenPanel("ambush");
-  Confirm("ambush/0/enter");
-  SetSquad(kHuge, kHuge);
-  AwaitFight();
-  ASSERT_TRUE(WaitUntil([] { return level().enemyList.empty(); }, 30));
-  ASSERT_EQ(level().stageType, STAGETYPE::AMBUSH);
-  const DateTime closedAt = now();
-  CloseAndLaunch();
-  EXPECT_NE(Record().baseData.p_Stone, "0");
-  EXPECT_NE(Record().baseData.soul, "0");
-  EXPECT_EQ(Record().baseData.ambushCounter, "1");
-  EXPECT_NEAR((Record().dic_Time.at("ambush_0") - closedAt).TotalSeconds(), 300, 1);
-
   FallToTheThirdHero();
   CloseAndLaunch();
   EXPECT_EQ(Record().Dic_ZerakStone.at("redstone"), "10");

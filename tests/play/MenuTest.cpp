@@ -287,7 +287,7 @@ TEST_F(MenuTest, AGaugeFilledJustBeforeClosingGivesItsLevelThenAndOneSavedFullAt
   EXPECT_EQ(Record().SpiritData.sp_Lv, 1);
   EXPECT_EQ(Record().SpiritData.sp_Guage, 0);
 
-  // As a game that closed before closing settled the fill left it.
+  // As a game killed during the fill leaves it.
   Record().SpiritData.sp_Guage = 6;
   EnterMainScene();
   Open("darkworld", "spirit");

@@ -116,6 +116,14 @@ TEST_F(Rewards, ClosingPaysAnOpenOfferPlainlyAlsoWhileItsAdRuns) {
     EXPECT_EQ(Gold() - before, 300 * perKill);
     EXPECT_FALSE(IsOffered());
   }
+
+  // An ad that outlives the plain payment of its offer adds nothing to it.
+  const long long before = Gold();
+  GoAway(45);
+  TapOn("loot/multiply");
+  game().breakPop->PayOpenOffer();
+  Wait(kAdSeconds);
+  EXPECT_EQ(Gold() - before, 45 * perKill);
 }
 
 TEST_F(Rewards, AnAdPaysFourTimesAndNoPressAroundItPaysAgain) {
