@@ -60,6 +60,17 @@ class DungeonFixture : public GameTest {
     ASSERT_TRUE(WaitUntil([] { return level().isGameReady; }, 6));
   }
 
+  /// Wins the angels' first choir, then fights the second with a squad too weak to end it.
+  void FightTheSecondChoir() {
+    SetSquad(kHuge, kHuge);
+    OpenPanel("angel");
+    Confirm("angelBoard/board_btn");
+    ASSERT_TRUE(WaitUntil([] { return level().angelLv == 2; }, 60));
+    SetSquad("1", kHuge);
+    AwaitFight();
+    Wait(2);
+  }
+
   void AwaitNormalStage(double seconds) {
     ASSERT_TRUE(WaitUntil([] { return level().stageType == STAGETYPE::NOR; }, seconds));
   }

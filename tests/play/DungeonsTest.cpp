@@ -312,13 +312,7 @@ TEST_F(ClosingTest, AHeroFightLostJustBeforeClosingPaysForTheLevelsWon) {
 
 TEST_F(ClosingTest, AnAngelRunClosedInMidFightPaysAsTheDoorWould) {
   Begin();
-  SetSquad(kHuge, kHuge);
-  OpenPanel("angel");
-  Confirm("angelBoard/board_btn");
-  ASSERT_TRUE(WaitUntil([] { return level().angelLv == 2; }, 60));
-  SetSquad("1", kHuge);
-  AwaitFight();
-  Wait(2);
+  FightTheSecondChoir();
   ASSERT_EQ(level().angelLv, 2);
   CloseAndLaunch();
   EXPECT_EQ(Record().baseData.wing, tables().json_Dungeon["angel"]["reward"][1].Text());
