@@ -71,19 +71,19 @@ Routine GManager::SetUpDaily() {
 void GManager::OnPause(bool isPaused) {
   if (!isPaused) return;
   LogInfo("PAUSEW");
-  // A fault in the settling must not cost the save.
-  if (host().isClosing) Guarded([this] { SettleBeforeClosing(); });
+  if (host().isClosing) SettleBeforeClosing();
   data().StampLastConnection();
   MineTimeSave();
   data().SaveJsonData();
 }
 
 // Each of these would otherwise wait for a frame that never comes. A game closed or killed while minimised gets no
-// second pause: it keeps what was saved when it went away, and loses what was open then.
+// second pause: it keeps what was saved when it went away, and loses what was open then. A fault in one of them costs
+// neither the others nor the save that follows.
 void GManager::SettleBeforeClosing() {
-  breakPop->PayOpenOffer();
-  level().SettleBeforeClosing();
-  spiritBoard->EndFill();
+  Guarded([this] { breakPop->PayOpenOffer(); });
+  Guarded([] { level().SettleBeforeClosing(); });
+  Guarded([this] { spiritBoard->EndFill(); });
 }
 
 void GManager::MineTimeSave() {

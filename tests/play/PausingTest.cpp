@@ -121,5 +121,24 @@ INSTANTIATE_TEST_SUITE_P(Every, PausingTest,
                                           testing::Values(Way::FocusLoss, Way::Minimise)),
                          NameOf);
 
+using SettlingTest = DungeonFixture;
+
+TEST_F(SettlingTest, AFaultInOneSettlementCostsNeitherTheOthersNorTheSave) {
+  Begin();
+  FightTheSecondChoir();
+  driver().Away(300 * kMinute);
+  ASSERT_TRUE(WaitUntil(IsOffered, 1));
+  game().breakPop->rewardVal = "spoilt";
+  // As a fill that ends as the game closes.
+  Record().SpiritData.sp_Guage = 5;
+  driver().Quit();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not an amount")));
+  Restart();
+  EXPECT_EQ(Record().baseData.wing, tables().json_Dungeon["angel"]["reward"][1].Text());
+  EXPECT_EQ(Record().baseData.angelCounter, "1");
+  EXPECT_EQ(Record().SpiritData.sp_Lv, 1);
+  EXPECT_EQ(Record().SpiritData.sp_Guage, 0);
+}
+
 }  // namespace
 }  // namespace ember
